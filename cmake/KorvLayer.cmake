@@ -1,0 +1,16 @@
+# korv_layer(<name> SOURCES <files...> DEPS <targets...>)
+# One static library per layer of src/; a layer without sources yet is an interface target,
+# so the layers above can already name it.
+function(korv_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target korv_${name})
+  if(ARG_SOURCES)
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${KORV_SOURCE_ROOT}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${KORV_SOURCE_ROOT}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,53 @@
+#include "data/AnalyticsService.h"
+
+namespace korv::data {
+
+void RecordingAnalyticsSink::Record(const AnalyticsEvent& event) {
+    events_.push_back(event);
+    if (events_.size() > MAX_EVENTS) events_.pop_front();
+}
+
+bool RecordingAnalyticsSink::HasError(std::string_view code) const {
+    for (const auto& e : events_) {
+        if (e.name != "ERROR" || e.parameters.empty()) continue;
+        if (const auto* text = std::get_if<std::string>(&e.parameters.front().second); text && *text == code)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+AnalyticsSink*& CurrentSlot() {
+    static AnalyticsSink* current = nullptr;
+    return current;
+}
+
+RecordingAnalyticsSink& DefaultSink() {
+    static RecordingAnalyticsSink sink;
+    return sink;
+}
+
+}  // namespace
+
+AnalyticsSink& AnalyticsService::Sink() {
+    AnalyticsSink* current = CurrentSlot();
+    return current ? *current : DefaultSink();
+}
+
+void AnalyticsService::UseSink(AnalyticsSink* sink) { CurrentSlot() = sink; }
+
+void AnalyticsService::Send(AnalyticsEvent event) { Sink().Record(event); }
+
+void AnalyticsService::ReportError(std::string_view code, std::string_view message) {
+    AnalyticsEvent event{"ERROR", {}};
+    event.parameters.emplace_back("errorType", std::string(code));
+    event.parameters.emplace_back("errorMessage", std::string(message.substr(0, MAXIMUM_CHARS_PER_VALUE)));
+    Send(std::move(event));
+}
+
+ScopedAnalyticsSink::ScopedAnalyticsSink(AnalyticsSink& sink) : previous_(CurrentSlot()) { CurrentSlot() = &sink; }
+
+ScopedAnalyticsSink::~ScopedAnalyticsSink() { CurrentSlot() = previous_; }
+
+}  // namespace korv::data

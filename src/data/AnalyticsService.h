@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace korv::data {
+
+/// One analytics event: a name and its parameters in the order sent.
+struct AnalyticsEvent {
+    using Value = std::variant<std::string, std::int64_t>;
+    std::string name;
+    std::vector<std::pair<std::string, Value>> parameters;
+};
+
+/// Where events go. The platform-services layer installs the real one (consent gate, file);
+/// until then, and in tests, events are only recorded in memory.
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual void Record(const AnalyticsEvent& event) = 0;
+};
+
+class RecordingAnalyticsSink final : public AnalyticsSink {
+public:
+    static constexpr std::size_t MAX_EVENTS = 1000;
+    void Record(const AnalyticsEvent& event) override;
+    const std::deque<AnalyticsEvent>& Events() const { return events_; }
+    /// True when an "ERROR" event with this code was recorded.
+    bool HasError(std::string_view code) const;
+    void Clear() { events_.clear(); }
+
+private:
+    std::deque<AnalyticsEvent> events_;
+};
+
+class AnalyticsService {
+public:
+    static constexpr std::size_t MAXIMUM_CHARS_PER_VALUE = 36;
+
+    /// Reports a recoverable failure as an "ERROR" event: the code and the message cut to 36 characters.
+    static void ReportError(std::string_view code, std::string_view message);
+    static void Send(AnalyticsEvent event);
+
+    /// nullptr puts the in-memory recorder back.
+    static void UseSink(AnalyticsSink* sink);
+    static AnalyticsSink& Sink();
+};
+
+/// Puts a sink in place for a scope; for tests.
+class ScopedAnalyticsSink {
+public:
+    explicit ScopedAnalyticsSink(AnalyticsSink& sink);
+    ~ScopedAnalyticsSink();
+    ScopedAnalyticsSink(const ScopedAnalyticsSink&) = delete;
+    ScopedAnalyticsSink& operator=(const ScopedAnalyticsSink&) = delete;
+
+private:
+    AnalyticsSink* previous_;
+};
+
+}  // namespace korv::data

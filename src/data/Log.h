@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korv::data {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The game's log: three levels, written to stdout through spdlog. Listeners see every line
+/// (the error log file and the tests' capture hang here).
+class Log {
+public:
+    using Listener = std::function<void(LogLevel, std::string_view message)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    /// Returns a handle for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int handle);
+
+    static const char* LevelName(LogLevel level);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+};
+
+/// Records every log line written while it lives; for tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> Lines() const;
+    /// True when a line of this level contains the text.
+    bool Contains(LogLevel level, std::string_view text) const;
+    int Count(LogLevel level) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<LogLine> lines_;
+    int handle_;
+};
+
+}  // namespace korv::data

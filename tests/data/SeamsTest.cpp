@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "data/AnalyticsService.h"
+#include "data/Clock.h"
+#include "data/Guid.h"
+#include "data/Log.h"
+#include "data/Platform.h"
+#include "data/RandomStream.h"
+
+using namespace korv::data;
+
+TEST(RandomStreamTest, ScriptedStreamReplaysInOrderAndRefusesTheWrongKind) {
+    ScriptedRandom scripted;
+    scripted.PushValue(0.25f).PushRange(3);
+    ScopedRandomStream scope(scripted);
+    EXPECT_FLOAT_EQ(RandomStream::Value(), 0.25f);
+    EXPECT_THROW(RandomStream::Value(), std::logic_error);  // a range draw is next
+    EXPECT_EQ(RandomStream::Range(0, 5), 3);
+    EXPECT_EQ(scripted.DrawCount(), 2);
+    EXPECT_THROW(RandomStream::Value(), std::logic_error);  // nothing left
+}
+
+TEST(RandomStreamTest, ScriptedRangeOutsideTheAskedRangeIsAnError) {
+    ScriptedRandom scripted;
+    scripted.PushRange(5);
+    ScopedRandomStream scope(scripted);
+    EXPECT_THROW(RandomStream::Range(0, 5), std::logic_error);
+}
+
+TEST(RandomStreamTest, SeededStreamStaysInsideItsBounds) {
+    SeededRandom random(7);
+    for (int i = 0; i < 10000; ++i) {
+        float v = random.Value();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LE(v, 1.0f);
+        int r = random.Range(-2, 3);
+        ASSERT_GE(r, -2);
+        ASSERT_LT(r, 3);
+    }
+    EXPECT_EQ(random.Range(4, 4), 4);
+    EXPECT_EQ(random.Range(4, 1), 4);
+}
+
+TEST(SeamsTest, GuidsAreLowerCaseHyphenatedAndDistinct) {
+    std::string a = Guid::NewGuid();
+    EXPECT_TRUE(Guid::IsWellFormed(a)) << a;
+    EXPECT_NE(a, Guid::NewGuid());
+    EXPECT_FALSE(Guid::IsWellFormed("0A2B3C4D-0000-0000-0000-000000000000"));
+}
+
+TEST(SeamsTest, FixedClockReplacesTheSystemClockForItsScope) {
+    FixedClock fixed({2031, 5, 6, 7, 8, 9, 10});
+    {
+        ScopedClock scope(fixed);
+        EXPECT_EQ(Clock::CurrentYear(), 2031);
+    }
+    EXPECT_GE(Clock::CurrentYear(), 2026);
+}
+
+TEST(SeamsTest, LogCaptureSeesLinesByLevel) {
+    LogCapture capture;
+    Log::Warning("Capping cash to int.MaxValue!");
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Capping cash"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "Capping cash"));
+}
+
+TEST(SeamsTest, ReportErrorCutsTheMessageTo36Characters) {
+    RecordingAnalyticsSink sink;
+    ScopedAnalyticsSink scope(sink);
+    AnalyticsService::ReportError("SAVE", std::string(50, 'x'));
+    ASSERT_EQ(sink.Events().size(), 1u);
+    EXPECT_TRUE(sink.HasError("SAVE"));
+    EXPECT_EQ(std::get<std::string>(sink.Events()[0].parameters[1].second).size(), 36u);
+}
+
+TEST(SeamsTest, PlatformProfileDefaultsToDesktopAndNamesItsBundleFolder) {
+    EXPECT_EQ(PlatformProfile::Current(), Platform::Desktop);
+    struct Case { Platform platform; const char* folder; };
+    for (auto c : {Case{Platform::Android, "android"}, Case{Platform::IPhone, "ios"},
+                   Case{Platform::Desktop, "windows"}, Case{Platform::Other, "windows"}}) {
+        EXPECT_EQ(PlatformProfile::BundleFolder(c.platform), c.folder);
+        EXPECT_EQ(PlatformProfile::Parse(PlatformProfile::Name(c.platform)), c.platform);
+    }
+    EXPECT_FALSE(PlatformProfile::Parse("windows").has_value());
+}
