@@ -1,3 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
   data/SeamsTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/EnumTest.cpp
+)
