@@ -4,3 +4,9 @@ list(APPEND KORV_TEST_SOURCES
 list(APPEND KORV_TEST_SOURCES
   data/EnumTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/EncounterOutcomeMethodsTest.cpp
+  data/EncounterTest.cpp
+  data/GameStatValuesTest.cpp
+  data/StoryEnumerationMethodsTest.cpp
+)
