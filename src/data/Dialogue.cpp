@@ -1,6 +1,6 @@
 #include "data/Dialogue.h"
 
-#include <fmt/format.h>
+#include "data/DebugText.h"
 
 namespace korv::data {
 
@@ -12,8 +12,13 @@ const DialogueChoice* Dialogue::GetChoice(int choiceId) const {
 }
 
 std::string Dialogue::ToString() const {
-    return fmt::format("[Dialogue id={}, encounterId={}, isStart={}, baloonTextKey={}, choices={}]", id,
-                       encounterId, isStart ? "True" : "False", baloonTextKey, choiceList.size());
+    return DebugText("Dialogue")
+        .Add("id", id)
+        .Add("encounterId", encounterId)
+        .Add("isStart", isStart)
+        .Add("baloonTextKey", baloonTextKey)
+        .Add("choiceList", choiceList)
+        .Str();
 }
 
 }  // namespace korv::data

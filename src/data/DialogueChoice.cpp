@@ -1,16 +1,21 @@
 #include "data/DialogueChoice.h"
 
-#include <fmt/format.h>
+#include "data/DebugText.h"
 
 namespace korv::data {
 
 std::string DialogueChoice::ToString() const {
-    return fmt::format(
-        "[DialogueChoice id={}, dialogueId={}, buttonOrder={}, textKey={}, conditionKey={}, "
-        "conditionValue={}, "
-        "effectKey={}, effectValue={}, nextDialogueId={}]",
-        id, dialogueId, buttonOrder, textKey, EnumToString(conditionKey), conditionValue,
-        EnumToString(effectKey), effectValue, nextDialogueId);
+    return DebugText("DialogueChoice")
+        .Add("id", id)
+        .Add("dialogueId", dialogueId)
+        .Add("buttonOrder", buttonOrder)
+        .Add("textKey", textKey)
+        .Add("conditionKey", conditionKey)
+        .Add("conditionValue", conditionValue)
+        .Add("effectKey", effectKey)
+        .Add("effectValue", effectValue)
+        .Add("nextDialogueId", nextDialogueId)
+        .Str();
 }
 
 }  // namespace korv::data

@@ -1,15 +1,21 @@
 #include "data/DirectEvent.h"
 
-#include <fmt/format.h>
+#include "data/DebugText.h"
 
 namespace korv::data {
 
 std::string DirectEvent::ToString() const {
-    return fmt::format(
-        "[DirectEvent id={}, positive={}, condition={}, inWindow={}, effect={}, frequency={}, valueMin={}, "
-        "valueMax={}, life={}]",
-        id, positive ? "True" : "False", EnumToString(condition), inWindow ? "True" : "False",
-        EnumToString(effect), frequency, valueMin, valueMax, life);
+    return DebugText("DirectEvent")
+        .Add("id", id)
+        .Add("positive", positive)
+        .Add("condition", condition)
+        .Add("inWindow", inWindow)
+        .Add("effect", effect)
+        .Add("frequency", frequency)
+        .Add("valueMin", valueMin)
+        .Add("valueMax", valueMax)
+        .Add("life", life)
+        .Str();
 }
 
 }  // namespace korv::data

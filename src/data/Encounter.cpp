@@ -1,6 +1,6 @@
 #include "data/Encounter.h"
 
-#include <fmt/format.h>
+#include "data/DebugText.h"
 
 #include <stdexcept>
 
@@ -14,18 +14,16 @@ const Dialogue& Encounter::GetStartingDialogue() const {
 }
 
 std::string Encounter::ToString() const {
-    std::string conditions;
-    for (const auto& [key, value] : conditionMap) {
-        if (!conditions.empty())
-            conditions += ",";
-        conditions += EnumToString(key) + "=" + value;
-    }
-    return fmt::format(
-        "[Encounter id={}, description={}, hasPriority={}, frequency={}, npcKey={}, itemKey={}, "
-        "conditionMap={{{}}}, "
-        "dialogues={}]",
-        id, description, hasPriority ? "True" : "False", frequency, EnumToString(npcKey), itemKey, conditions,
-        dialogueMap.size());
+    return DebugText("Encounter")
+        .Add("id", id)
+        .Add("description", description)
+        .Add("hasPriority", hasPriority)
+        .Add("frequency", frequency)
+        .Add("npcKey", npcKey)
+        .Add("itemKey", itemKey)
+        .Add("conditionMap", conditionMap)
+        .Add("dialogueMap", dialogueMap)
+        .Str();
 }
 
 }  // namespace korv::data

@@ -1,12 +1,16 @@
 #include "data/EncounterCondition.h"
 
-#include <fmt/format.h>
+#include "data/DebugText.h"
 
 namespace korv::data {
 
 std::string EncounterCondition::ToString() const {
-    return fmt::format("[EncounterCondition id={}, encounterId={}, key={}, value={}]", id, encounterId,
-                       EnumToString(key), value);
+    return DebugText("EncounterCondition")
+        .Add("id", id)
+        .Add("encounterId", encounterId)
+        .Add("key", key)
+        .Add("value", value)
+        .Str();
 }
 
 }  // namespace korv::data

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "data/DebugText.h"
 #include "data/Log.h"
 
 namespace korv::data {
@@ -43,8 +44,11 @@ void GameStatValues::CheckAndIncrementMaximumValue(int value) {
 }
 
 std::string GameStatValues::ToString() const {
-    return fmt::format("[GameStatValues dailyTotal={}, weeklyTotal={}, gameTotal={}]", dailyTotal,
-                       weeklyTotal, gameTotal);
+    return DebugText("GameStatValues")
+        .Add("dailyTotal", dailyTotal)
+        .Add("weeklyTotal", weeklyTotal)
+        .Add("gameTotal", gameTotal)
+        .Str();
 }
 
 }  // namespace korv::data

@@ -10,3 +10,7 @@ list(APPEND KORV_TEST_SOURCES
   data/GameStatValuesTest.cpp
   data/StoryEnumerationMethodsTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/GameStatsTest.cpp
+  data/GlobalConstantsTest.cpp
+)
