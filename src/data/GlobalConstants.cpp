@@ -3,6 +3,7 @@
 #include "data/BuildNumbers.h"
 #include "data/Log.h"
 #include "data/Platform.h"
+#include "data/TestNicknames.h"
 
 #ifndef KORV_APPLICATION_VERSION
 #error "KORV_APPLICATION_VERSION comes from the build"
@@ -15,12 +16,6 @@ namespace {
 GameLinks& TheLinks() {
     static GameLinks links;
     return links;
-}
-
-std::vector<std::string>& TheTestNicknames() {
-    static std::vector<std::string> nicknames{std::string(GlobalConstants::TEST_NICK_ONE),
-                                              std::string(GlobalConstants::TEST_NICK_TWO)};
-    return nicknames;
 }
 
 }  // namespace
@@ -115,11 +110,11 @@ void GlobalConstants::SetLinks(GameLinks links) {
 }
 
 const std::vector<std::string>& GlobalConstants::TEST_NICK_LIST() {
-    return TheTestNicknames();
+    return TestNicknames::List();
 }
 
 void GlobalConstants::SetTestNickList(std::vector<std::string> nicknames) {
-    TheTestNicknames() = std::move(nicknames);
+    TestNicknames::Set(std::move(nicknames));
 }
 
 }  // namespace korv::data

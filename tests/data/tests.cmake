@@ -14,3 +14,7 @@ list(APPEND KORV_TEST_SOURCES
   data/GameStatsTest.cpp
   data/GlobalConstantsTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/EncounterNPCMethodsTest.cpp
+  data/GameTest.cpp
+)
