@@ -4,12 +4,14 @@ namespace korv::data {
 
 void RecordingAnalyticsSink::Record(const AnalyticsEvent& event) {
     events_.push_back(event);
-    if (events_.size() > MAX_EVENTS) events_.pop_front();
+    if (events_.size() > MAX_EVENTS)
+        events_.pop_front();
 }
 
 bool RecordingAnalyticsSink::HasError(std::string_view code) const {
     for (const auto& e : events_) {
-        if (e.name != "ERROR" || e.parameters.empty()) continue;
+        if (e.name != "ERROR" || e.parameters.empty())
+            continue;
         if (const auto* text = std::get_if<std::string>(&e.parameters.front().second); text && *text == code)
             return true;
     }
@@ -35,9 +37,13 @@ AnalyticsSink& AnalyticsService::Sink() {
     return current ? *current : DefaultSink();
 }
 
-void AnalyticsService::UseSink(AnalyticsSink* sink) { CurrentSlot() = sink; }
+void AnalyticsService::UseSink(AnalyticsSink* sink) {
+    CurrentSlot() = sink;
+}
 
-void AnalyticsService::Send(AnalyticsEvent event) { Sink().Record(event); }
+void AnalyticsService::Send(AnalyticsEvent event) {
+    Sink().Record(event);
+}
 
 void AnalyticsService::ReportError(std::string_view code, std::string_view message) {
     AnalyticsEvent event{"ERROR", {}};
@@ -46,8 +52,23 @@ void AnalyticsService::ReportError(std::string_view code, std::string_view messa
     Send(std::move(event));
 }
 
-ScopedAnalyticsSink::ScopedAnalyticsSink(AnalyticsSink& sink) : previous_(CurrentSlot()) { CurrentSlot() = &sink; }
+void AnalyticsService::PreFailHelp(int day, int cash, int totalInvItems, int totalItemsSold,
+                                   int totalItemsBought) {
+    AnalyticsEvent event{"PREFAIL_HELP", {}};
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("cash", cash);
+    event.parameters.emplace_back("totalInvItems", totalInvItems);
+    event.parameters.emplace_back("totalItemsSold", totalItemsSold);
+    event.parameters.emplace_back("totalItemsBought", totalItemsBought);
+    Send(std::move(event));
+}
 
-ScopedAnalyticsSink::~ScopedAnalyticsSink() { CurrentSlot() = previous_; }
+ScopedAnalyticsSink::ScopedAnalyticsSink(AnalyticsSink& sink) : previous_(CurrentSlot()) {
+    CurrentSlot() = &sink;
+}
+
+ScopedAnalyticsSink::~ScopedAnalyticsSink() {
+    CurrentSlot() = previous_;
+}
 
 }  // namespace korv::data

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FieldNames.h"
+#include "data/GlobalConstants.h"
 #include "data/PC.h"
 #include "data/RandomStream.h"
-#include "data/TestNicknames.h"
 #include "data/Utils.h"
 
 using namespace korv::data;
@@ -70,12 +70,12 @@ TEST(TestNicknamesTest, MatchIsUpperCasedAndExact) {
     EXPECT_FALSE(Utils::IsTestNickname("Player"));
 }
 
-TEST(TestNicknamesTest, TheListIsASettingWithTheTwoDefaults) {
-    EXPECT_EQ(TestNicknames::List(), (std::vector<std::string>{"QMZRV", "WUPXL"}));
-    TestNicknames::Set({"TESTER"});
+TEST(TestNicknamesTest, TheSettingDecidesWhichNicknamesAreTests) {
+    const std::vector<std::string> defaults = GlobalConstants::TEST_NICK_LIST();
+    GlobalConstants::SetTestNickList({"TESTER"});
     EXPECT_TRUE(Utils::IsTestNickname("tester"));
     EXPECT_FALSE(Utils::IsTestNickname("QMZRV"));
-    TestNicknames::Reset();
+    GlobalConstants::SetTestNickList(defaults);
     EXPECT_TRUE(Utils::IsTestNickname("QMZRV"));
 }
 

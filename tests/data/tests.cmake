@@ -5,6 +5,16 @@ list(APPEND KORV_TEST_SOURCES
   data/EnumTest.cpp
 )
 list(APPEND KORV_TEST_SOURCES
+  data/EncounterOutcomeMethodsTest.cpp
+  data/EncounterTest.cpp
+  data/GameStatValuesTest.cpp
+  data/StoryEnumerationMethodsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
+  data/GameStatsTest.cpp
+  data/GlobalConstantsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
   data/EmployeeTest.cpp
   data/NPCAssetInfoTest.cpp
   data/NPCTest.cpp
