@@ -37,10 +37,16 @@ const ClockSource& Clock::Current() {
     return current ? *current : system;
 }
 
-void Clock::Use(const ClockSource* source) { CurrentSlot() = source; }
+void Clock::Use(const ClockSource* source) {
+    CurrentSlot() = source;
+}
 
-ScopedClock::ScopedClock(const ClockSource& source) : previous_(CurrentSlot()) { CurrentSlot() = &source; }
+ScopedClock::ScopedClock(const ClockSource& source) : previous_(CurrentSlot()) {
+    CurrentSlot() = &source;
+}
 
-ScopedClock::~ScopedClock() { CurrentSlot() = previous_; }
+ScopedClock::~ScopedClock() {
+    CurrentSlot() = previous_;
+}
 
 }  // namespace korv::data

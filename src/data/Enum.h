@@ -37,7 +37,8 @@ constexpr std::span<const EnumEntry<E>> EnumEntries() {
 template <class E>
 constexpr std::string_view EnumName(E value) {
     for (const auto& entry : EnumEntries<E>())
-        if (entry.value == value) return entry.name;
+        if (entry.value == value)
+            return entry.name;
     return {};
 }
 
@@ -52,14 +53,16 @@ std::string EnumToString(E value) {
 template <class E>
 constexpr std::optional<E> EnumParse(std::string_view name) {
     for (const auto& entry : EnumEntries<E>())
-        if (entry.name == name) return entry.value;
+        if (entry.name == name)
+            return entry.value;
     return std::nullopt;
 }
 
 template <class E>
 constexpr bool EnumIsDefined(int value) {
     for (const auto& entry : EnumEntries<E>())
-        if (static_cast<int>(entry.value) == value) return true;
+        if (static_cast<int>(entry.value) == value)
+            return true;
     return false;
 }
 
@@ -83,12 +86,14 @@ constexpr std::string_view EnumTypeName() {
 #define KORV_ENUM_TABLE_ENTRY(ident, number) {E::ident, ::korv::data::EnumMemberName(#ident)},
 #define KORV_ENUM_COUNT_ENTRY(ident, number) +1
 
-#define KORV_ENUM(Type, LIST)                                                                  \
-    enum class Type : int { LIST(KORV_ENUM_DECLARE_MEMBER) };                                  \
-    struct Type##EnumInfo {                                                                    \
-        using E = Type;                                                                        \
-        static constexpr std::string_view TYPE_NAME = #Type;                                   \
-        static constexpr std::array<::korv::data::EnumEntry<Type>, 0 LIST(KORV_ENUM_COUNT_ENTRY)> \
-            ENTRIES{{LIST(KORV_ENUM_TABLE_ENTRY)}};                                            \
-    };                                                                                         \
-    constexpr Type##EnumInfo KorvEnumInfo(Type) { return {}; }
+#define KORV_ENUM(Type, LIST)                                                                              \
+    enum class Type : int { LIST(KORV_ENUM_DECLARE_MEMBER) };                                              \
+    struct Type##EnumInfo {                                                                                \
+        using E = Type;                                                                                    \
+        static constexpr std::string_view TYPE_NAME = #Type;                                               \
+        static constexpr std::array<::korv::data::EnumEntry<Type>, 0 LIST(KORV_ENUM_COUNT_ENTRY)> ENTRIES{ \
+            {LIST(KORV_ENUM_TABLE_ENTRY)}};                                                                \
+    };                                                                                                     \
+    constexpr Type##EnumInfo KorvEnumInfo(Type) {                                                          \
+        return {};                                                                                         \
+    }

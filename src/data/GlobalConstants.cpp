@@ -3,7 +3,6 @@
 #include "data/BuildNumbers.h"
 #include "data/Log.h"
 #include "data/Platform.h"
-#include "data/TestNicknames.h"
 
 #ifndef KORV_APPLICATION_VERSION
 #error "KORV_APPLICATION_VERSION comes from the build"
@@ -16,6 +15,12 @@ namespace {
 GameLinks& TheLinks() {
     static GameLinks links;
     return links;
+}
+
+std::vector<std::string>& TheTestNicknames() {
+    static std::vector<std::string> nicknames{std::string(GlobalConstants::TEST_NICK_ONE),
+                                              std::string(GlobalConstants::TEST_NICK_TWO)};
+    return nicknames;
 }
 
 }  // namespace
@@ -110,11 +115,11 @@ void GlobalConstants::SetLinks(GameLinks links) {
 }
 
 const std::vector<std::string>& GlobalConstants::TEST_NICK_LIST() {
-    return TestNicknames::List();
+    return TheTestNicknames();
 }
 
 void GlobalConstants::SetTestNickList(std::vector<std::string> nicknames) {
-    TestNicknames::Set(std::move(nicknames));
+    TheTestNicknames() = std::move(nicknames);
 }
 
 }  // namespace korv::data

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/TestNicknames.h"
-
 namespace korv::data {
 
 /// The links the game opens. They are settings: the defaults below stand until the platform layer
@@ -53,10 +51,9 @@ public:
     static constexpr int DEFAULT_RESOLUTION_Y = 900;
     static constexpr float DEFAULT_ASPECT_RATIO = 16.0f / 9.0f;
 
-    static constexpr std::string_view TEST_NICK_ONE = TestNicknames::TEST_NICK_ONE;
-    static constexpr std::string_view TEST_NICK_TWO = TestNicknames::TEST_NICK_TWO;
-    /// The test nicknames: the one setting kept by TestNicknames, whose defaults are TEST_NICK_ONE
-    /// and TEST_NICK_TWO in that order.
+    static constexpr std::string_view TEST_NICK_ONE = "QMZRV";
+    static constexpr std::string_view TEST_NICK_TWO = "WUPXL";
+    /// The test nicknames, a setting whose default is TEST_NICK_ONE and TEST_NICK_TWO in that order.
     static const std::vector<std::string>& TEST_NICK_LIST();
     static void SetTestNickList(std::vector<std::string> nicknames);
 };

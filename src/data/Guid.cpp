@@ -15,7 +15,8 @@ std::string Guid::NewGuid() {
 }
 
 bool Guid::IsWellFormed(const std::string& text) {
-    if (text.size() != 36) return false;
+    if (text.size() != 36)
+        return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;

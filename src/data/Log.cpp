@@ -32,22 +32,36 @@ spdlog::logger& Logger() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     switch (level) {
-        case LogLevel::Info: Logger().info("{}", message); break;
-        case LogLevel::Warning: Logger().warn("{}", message); break;
-        case LogLevel::Error: Logger().error("{}", message); break;
+        case LogLevel::Info:
+            Logger().info("{}", message);
+            break;
+        case LogLevel::Warning:
+            Logger().warn("{}", message);
+            break;
+        case LogLevel::Error:
+            Logger().error("{}", message);
+            break;
     }
     std::vector<Listener> copy;
     {
         std::lock_guard lock(TheListeners().mutex);
-        for (auto& [handle, listener] : TheListeners().byHandle) copy.push_back(listener);
+        for (auto& [handle, listener] : TheListeners().byHandle)
+            copy.push_back(listener);
     }
-    for (auto& listener : copy) listener(level, message);
+    for (auto& listener : copy)
+        listener(level, message);
 }
 
 int Log::AddListener(Listener listener) {
@@ -66,9 +80,12 @@ void Log::RemoveListener(int handle) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Log";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Info:
+            return "Log";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "Log";
 }
@@ -80,7 +97,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(handle_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(handle_);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
@@ -90,7 +109,8 @@ std::vector<LogLine> LogCapture::Lines() const {
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     std::lock_guard lock(mutex_);
     for (const auto& line : lines_)
-        if (line.level == level && line.message.find(text) != std::string::npos) return true;
+        if (line.level == level && line.message.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -98,7 +118,8 @@ int LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(mutex_);
     int n = 0;
     for (const auto& line : lines_)
-        if (line.level == level) ++n;
+        if (line.level == level)
+            ++n;
     return n;
 }
 

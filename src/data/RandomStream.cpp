@@ -7,7 +7,9 @@ namespace korv::data {
 
 SeededRandom::SeededRandom(std::uint32_t seed) : engine_(seed) {}
 
-void SeededRandom::Seed(std::uint32_t seed) { engine_.seed(seed); }
+void SeededRandom::Seed(std::uint32_t seed) {
+    engine_.seed(seed);
+}
 
 float SeededRandom::Value() {
     // Divide by the largest draw so that both 0 and 1 can come out.
@@ -15,7 +17,8 @@ float SeededRandom::Value() {
 }
 
 int SeededRandom::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     std::uniform_int_distribution<std::int64_t> dist(min, static_cast<std::int64_t>(maxExclusive) - 1);
     return static_cast<int>(dist(engine_));
 }
@@ -31,7 +34,8 @@ ScriptedRandom& ScriptedRandom::PushRange(int value) {
 }
 
 ScriptedRandom& ScriptedRandom::PushValues(std::initializer_list<float> values) {
-    for (float v : values) PushValue(v);
+    for (float v : values)
+        PushValue(v);
     return *this;
 }
 
@@ -89,12 +93,16 @@ void RandomStream::Seed(std::uint32_t seed) {
     CurrentSlot() = nullptr;
 }
 
-void RandomStream::Use(RandomSource* source) { CurrentSlot() = source; }
+void RandomStream::Use(RandomSource* source) {
+    CurrentSlot() = source;
+}
 
 ScopedRandomStream::ScopedRandomStream(RandomSource& source) : previous_(CurrentSlot()) {
     CurrentSlot() = &source;
 }
 
-ScopedRandomStream::~ScopedRandomStream() { CurrentSlot() = previous_; }
+ScopedRandomStream::~ScopedRandomStream() {
+    CurrentSlot() = previous_;
+}
 
 }  // namespace korv::data

@@ -75,7 +75,10 @@ TEST(SeamsTest, ReportErrorCutsTheMessageTo36Characters) {
 
 TEST(SeamsTest, PlatformProfileDefaultsToDesktopAndNamesItsBundleFolder) {
     EXPECT_EQ(PlatformProfile::Current(), Platform::Desktop);
-    struct Case { Platform platform; const char* folder; };
+    struct Case {
+        Platform platform;
+        const char* folder;
+    };
     for (auto c : {Case{Platform::Android, "android"}, Case{Platform::IPhone, "ios"},
                    Case{Platform::Desktop, "windows"}, Case{Platform::Other, "windows"}}) {
         EXPECT_EQ(PlatformProfile::BundleFolder(c.platform), c.folder);

@@ -5,6 +5,13 @@ list(APPEND KORV_TEST_SOURCES
   data/EnumTest.cpp
 )
 list(APPEND KORV_TEST_SOURCES
+  data/UtilsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
+  data/ItemTest.cpp
+  data/RarityMethodsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
   data/EncounterOutcomeMethodsTest.cpp
   data/EncounterTest.cpp
   data/GameStatValuesTest.cpp
@@ -17,4 +24,11 @@ list(APPEND KORV_TEST_SOURCES
 list(APPEND KORV_TEST_SOURCES
   data/EncounterNPCMethodsTest.cpp
   data/GameTest.cpp
+  data/EmployeeTest.cpp
+  data/NPCAssetInfoTest.cpp
+  data/NPCTest.cpp
+  data/PCLevelMethodsTest.cpp
+  data/PCReputationMethodsTest.cpp
+  data/PCTest.cpp
+  data/ShopTest.cpp
 )

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korv::storage {
+
+/// The candidate folders of the player's data, in order, computed once on first use.
+/// One rule for every file: it is read, written and deleted where it already is, in the first
+/// folder that holds it; a new file goes to the first folder that takes it.
+class DataFolders {
+public:
+    /// The application's identifier, a path component of the phone candidates.
+    static constexpr const char* APPLICATION_IDENTIFIER = "net.korvastelle.game";
+
+    static const std::vector<std::filesystem::path>& Candidates();
+    /// The first candidate; none when no folder passed the test.
+    static std::optional<std::filesystem::path> First();
+    /// The first folder, in list order, holding the name.
+    static std::optional<std::filesystem::path> Locate(const std::string& name);
+    /// The platform's own per-user folder: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.
+    static std::filesystem::path PlatformFolder();
+
+    /// Replaces the list (tests, or a folder given on the command line); the folders are tested as usual.
+    static void UseCandidates(const std::vector<std::filesystem::path>& folders);
+    /// Forgets the list so the next use computes it again; for tests.
+    static void Reset();
+
+    /// The folder test: the parent exists, the folder is created if missing, a probe file can be written.
+    static bool PassesFolderTest(const std::filesystem::path& folder);
+};
+
+}  // namespace korv::storage
