@@ -132,7 +132,7 @@ hoard of bronze coins in a clay jar;L;62000;200-350
 """,
 "Banknote": """
 bundle of devalued banknotes;C;4;1920-1950
-banknote with a printing error;R;900;1952
+banknote with a printing error;R;900;1952-1953
 """,
 "Medal": """
 sports day medal;C;5;1950-
@@ -360,7 +360,7 @@ clockwork boy that plays the drum;E;9000;1850-1880
 handheld game with a monochrome screen;C;25;1989-2000
 home video game console;C;40;1977-1995
 arcade cabinet of Pixel Raiders;R;1600;1981-1984
-prototype console never sold;E;16000;1993
+prototype console never sold;E;16000;1993-1994
 """,
 "Cartridge": """
 game cartridge without its box;C;5;1980-2000
@@ -388,7 +388,7 @@ feathered hat of a musketeer;R;1300;1620-1680
 "Shoes": """
 pair of sneakers;C;12;1980-
 dancing shoes with buckles;U;80;1920-1950
-glass slipper of a theatre play;R;700;1950
+glass slipper of a theatre play;R;700;1950-1952
 """,
 "Dress": """
 sequined evening dress;U;180;1920-1935
