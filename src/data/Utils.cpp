@@ -18,9 +18,12 @@
 #include <unicode/timezone.h>
 
 #include "data/DisplayLanguage.h"
+#include "data/Employee.h"
 #include "data/Log.h"
+#include "data/PCLevelMethods.h"
 #include "data/Platform.h"
 #include "data/RandomStream.h"
+#include "data/TestNicknames.h"
 
 namespace korv::data {
 
@@ -311,6 +314,36 @@ std::optional<int> Utils::GetWeightedRandomIndex(std::span<const float> weights)
     }
     // A draw of exactly 1 gives u = total, which no running sum exceeds.
     return last;
+}
+
+int Utils::GetCashByLevel(int baseAmount, int level) {
+    const float multiplier = PCLevelMethods::GetCashMultiplierByLevel(static_cast<PCLevel>(level));
+    const float cash = std::nearbyint(static_cast<float>(baseAmount) * multiplier);
+    // 2^31 is exact in float; anything at or past it no longer fits an int.
+    if (cash >= 2147483648.0f || cash < -2147483648.0f) {
+        Log::Error("Capping cash by level to int limits!");
+        return cash > 0 ? INT_MAX : INT_MIN;
+    }
+    return static_cast<int>(cash);
+}
+
+const Employee* Utils::GetHighestLevelEmployee(std::span<const Employee> employees) {
+    const Employee* highest = nullptr;
+    for (const auto& employee : employees)
+        if (!highest || employee.Level() > highest->Level())
+            highest = &employee;
+    return highest;
+}
+
+bool Utils::IsTestNickname(std::string_view nickname) {
+    if (nickname.empty())
+        return false;
+    std::string upper(nickname);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    const auto& testNicknames = TestNicknames::List();
+    return std::find(testNicknames.begin(), testNicknames.end(), upper) != testNicknames.end();
 }
 
 }  // namespace korv::data

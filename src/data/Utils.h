@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/Clock.h"
 #include "data/Color.h"
@@ -12,6 +13,8 @@
 #include "data/DebugText.h"
 
 namespace korv::data {
+
+class Employee;
 
 /// Stateless operations shared by every part of the game. Random numbers come from the shared
 /// RandomStream, times from the Clock; the number and order of draws is behaviour.
@@ -97,6 +100,14 @@ public:
     /// An index drawn with probability proportional to its weight (one draw); none, with an error
     /// logged and no draw, when no weight is positive. Weights at or below 0 are never chosen.
     static std::optional<int> GetWeightedRandomIndex(std::span<const float> weights);
+
+    /// The amount scaled by the level's cash multiplier (1 at NOVICE ... 45 at GRANDMASTER),
+    /// halves to even; a result past the int range is held at its limit.
+    static int GetCashByLevel(int baseAmount, int level);
+    /// The first employee of the highest level, or nullptr for an empty list.
+    static const Employee* GetHighestLevelEmployee(std::span<const Employee> employees);
+    /// Whether the nickname, upper-cased, is exactly one of the test nicknames (TestNicknames).
+    static bool IsTestNickname(std::string_view nickname);
 };
 
 }  // namespace korv::data
