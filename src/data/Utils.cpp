@@ -19,11 +19,11 @@
 
 #include "data/DisplayLanguage.h"
 #include "data/Employee.h"
+#include "data/GlobalConstants.h"
 #include "data/Log.h"
 #include "data/PCLevelMethods.h"
 #include "data/Platform.h"
 #include "data/RandomStream.h"
-#include "data/TestNicknames.h"
 
 namespace korv::data {
 
@@ -342,7 +342,7 @@ bool Utils::IsTestNickname(std::string_view nickname) {
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    const auto& testNicknames = TestNicknames::List();
+    const auto& testNicknames = GlobalConstants::TEST_NICK_LIST();
     return std::find(testNicknames.begin(), testNicknames.end(), upper) != testNicknames.end();
 }
 

@@ -106,7 +106,8 @@ public:
     static int GetCashByLevel(int baseAmount, int level);
     /// The first employee of the highest level, or nullptr for an empty list.
     static const Employee* GetHighestLevelEmployee(std::span<const Employee> employees);
-    /// Whether the nickname, upper-cased, is exactly one of the test nicknames (TestNicknames).
+    /// Whether the nickname, upper-cased, is exactly one of the test nicknames
+    /// (GlobalConstants::TEST_NICK_LIST).
     static bool IsTestNickname(std::string_view nickname);
 };
 
