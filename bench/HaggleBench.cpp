@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "data/Game.h"
 #include "data/NPC.h"
-#include "data/PC.h"
 #include "data/RandomStream.h"
-#include "data/Shop.h"
+#include "rules/GameSource.h"
 #include "rules/InventoryLookup.h"
 #include "rules/PCManager.h"
-#include "rules/PlayerContext.h"
 #include "rules/TradeService.h"
 
 using namespace korv::data;
@@ -16,16 +15,10 @@ using namespace korv::rules;
 
 namespace {
 
-class BenchPlayer final : public PlayerContext {
+class BenchGames final : public GameSource {
 public:
-    PC pc;
-    Shop shop;
-    PC& Pc() override { return pc; }
-    const Shop& GetShop() const override { return shop; }
-    int Day() const override { return 1; }
-    PCLevel Level() const override { return PCLevel::NOVICE; }
-    int Cash() const override { return 0; }
-    void Pay(int) override {}
+    Game game;
+    Game& CurrentGame() override { return game; }
 };
 
 class NoInventory final : public InventoryLookup {
@@ -56,9 +49,9 @@ bool Negotiate(TradeService& service) {
 static void BM_WholeNegotiation(benchmark::State& state) {
     SeededRandom random(7);
     ScopedRandomStream scope(random);
-    BenchPlayer player;
-    player.pc.SetCharisma(4);
-    PCManager manager(player);
+    BenchGames games;
+    games.game.Pc().SetCharisma(4);
+    PCManager manager(games);
     NoInventory inventory;
     NPC npc;
     int negotiations = 0;

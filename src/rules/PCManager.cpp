@@ -57,7 +57,7 @@ const char* RefusalReason(SkillPurchaseState state) {
 
 PCManager* PCManager::instance = nullptr;
 
-PCManager::PCManager(PlayerContext& player) : player(&player) {
+PCManager::PCManager(GameSource& games) : games(&games) {
     if (!instance)
         instance = this;
 }
@@ -68,13 +68,13 @@ PCManager::~PCManager() {
 }
 
 void PCManager::SetNickName(std::string nickname) {
-    player->Pc().SetNickname(std::move(nickname));
+    Game().Pc().SetNickname(std::move(nickname));
 }
 
 bool PCManager::SetSkill(PCSkill skill, int value) {
-    const data::PCLevel before = player->Level();
+    const data::PCLevel before = Game().Level();
     const int points = std::clamp(value, SKILL_MINIMUM_POINTS, SKILL_MAXIMUM_POINTS);
-    data::PC& pc = player->Pc();
+    data::PC& pc = Game().Pc();
     switch (skill) {
         case PCSkill::COMPETENCE:
             pc.SetCompetence(points);
@@ -92,21 +92,21 @@ bool PCManager::SetSkill(PCSkill skill, int value) {
             throw std::invalid_argument("PCSkill " + data::EnumToString(skill) +
                                         " not handled in SetSkill method");
     }
-    const data::PCLevel after = player->Level();
+    const data::PCLevel after = Game().Level();
     if (after <= before)
         return false;
-    data::AnalyticsService::LevelUp(player->Day(), static_cast<int>(after));
+    data::AnalyticsService::LevelUp(Game().Day(), static_cast<int>(after));
     return true;
 }
 
 bool PCManager::IncrementSkillByOne(PCSkill skill) {
-    return SetSkill(skill, player->Pc().GetPCSkillValue(skill) + 1);
+    return SetSkill(skill, Game().Pc().GetPCSkillValue(skill) + 1);
 }
 
 int PCManager::GetCurrentSkill(PCSkill skill) const {
     if (!data::EnumIsDefined<PCSkill>(static_cast<int>(skill)))
         return -1;
-    const int total = player->Pc().GetPCSkillValue(skill) + player->GetShop().ReturnNPCPassiveBonus(skill);
+    const int total = Game().Pc().GetPCSkillValue(skill) + Game().Shop().ReturnNPCPassiveBonus(skill);
     if (!SkillIsOutOfBound(total))
         return total;
     data::Log::Error("Total " + data::EnumToString(skill) + " is out of bounds: " + std::to_string(total));
@@ -212,10 +212,10 @@ int PCManager::GetSkillIncrementPrice(int skillPoints) {
 SkillPurchaseState PCManager::GetSkillPurchaseState(PCSkill skill, bool shopOpen) const {
     if (shopOpen)
         return SkillPurchaseState::SHOP_OPEN;
-    const int price = GetSkillIncrementPrice(player->Pc().GetPCSkillValue(skill));
+    const int price = GetSkillIncrementPrice(Game().Pc().GetPCSkillValue(skill));
     if (price < 0)
         return SkillPurchaseState::MAXIMUM_REACHED;
-    return player->Cash() >= price ? SkillPurchaseState::AVAILABLE : SkillPurchaseState::NOT_ENOUGH_CASH;
+    return Game().Cash() >= price ? SkillPurchaseState::AVAILABLE : SkillPurchaseState::NOT_ENOUGH_CASH;
 }
 
 SkillPurchase PCManager::ExecuteSkillIncrement(PCSkill skill, bool shopOpen) {
@@ -226,7 +226,7 @@ SkillPurchase PCManager::ExecuteSkillIncrement(PCSkill skill, bool shopOpen) {
                            " not bought: " + RefusalReason(state));
         return {};
     }
-    player->Pay(GetSkillIncrementPrice(player->Pc().GetPCSkillValue(skill)));
+    Game().Pay(GetSkillIncrementPrice(Game().Pc().GetPCSkillValue(skill)));
     return {true, IncrementSkillByOne(skill)};
 }
 

@@ -8,7 +8,7 @@
 #include "data/NPCSkill.h"
 #include "data/PCSkill.h"
 #include "data/Rarity.h"
-#include "rules/PlayerContext.h"
+#include "rules/GameSource.h"
 
 namespace korv::rules {
 
@@ -29,7 +29,7 @@ struct SkillPurchase {
 
 /// The rule book of the player's four skills: setting and buying points, the current value with
 /// the employees' bonus, and the chances and estimates that follow from the skills. It keeps no
-/// state of its own: the points live in the game's player record.
+/// state of its own: the points live in the player record of the running game.
 class PCManager {
 public:
     static constexpr int AVAILABLE_STARTING_POINTS = 5;
@@ -69,7 +69,7 @@ public:
     static constexpr float COUNTER_OFFER_CHARISMA_MODIFIER_LOW = 0.015f;
 
     /// Becomes the instance unless one is already in place.
-    explicit PCManager(PlayerContext& player);
+    explicit PCManager(GameSource& games);
     ~PCManager();
     PCManager(const PCManager&) = delete;
     PCManager& operator=(const PCManager&) = delete;
@@ -130,7 +130,9 @@ public:
 private:
     static PCManager* instance;
 
-    PlayerContext* player;
+    data::Game& Game() const { return games->CurrentGame(); }
+
+    GameSource* games;
 };
 
 }  // namespace korv::rules

@@ -13,14 +13,14 @@
 using namespace korv::data;
 using korv::rules::PCManager;
 using korv::rules::SkillPurchaseState;
-using korv::rules::test::FakePlayer;
+using korv::rules::test::FakeGames;
 
 namespace {
 
 class PCManagerTest : public ::testing::Test {
 protected:
-    FakePlayer player;
-    PCManager manager{player};
+    FakeGames games;
+    PCManager manager{games};
     ScriptedRandom random;
     ScopedRandomStream scope{random};
     RecordingAnalyticsSink analytics;
@@ -28,10 +28,10 @@ protected:
 
     // Points up to 9, the rest from a clerk, who boosts charisma.
     void SetCharisma(int value) {
-        player.pc.SetCharisma(value > 9 ? 9 : value);
-        player.shop.PassiveEmployees().clear();
+        games.game.Pc().SetCharisma(value > 9 ? 9 : value);
+        games.game.Shop().PassiveEmployees().clear();
         if (value > 9)
-            player.Hire(EmployeeType::CLERK, value - 9);
+            games.Hire(EmployeeType::CLERK, value - 9);
     }
 };
 
@@ -47,7 +47,7 @@ Item ItemOf(int finalPrice, Rarity rarity) {
 TEST_F(PCManagerTest, InstanceIsTheFirstManagerMadeUntilItIsDestroyed) {
     EXPECT_EQ(PCManager::Instance(), &manager);
     {
-        FakePlayer other;
+        FakeGames other;
         PCManager second(other);
         EXPECT_EQ(PCManager::Instance(), &manager);
     }
@@ -77,21 +77,24 @@ TEST_F(PCManagerTest, SetSkillHoldsThePointsToZeroToNine) {
     };
     for (Case c : {Case{12, 9}, Case{-2, 0}, Case{9, 9}, Case{0, 0}, Case{4, 4}}) {
         manager.SetSkill(PCSkill::INSIGHT, c.value);
-        EXPECT_EQ(player.pc.Insight(), c.stored) << c.value;
+        EXPECT_EQ(games.game.Pc().Insight(), c.stored) << c.value;
     }
 }
 
 TEST_F(PCManagerTest, SetSkillReportsALevelUpOnlyWhenTheLevelRises) {
-    player.pc.SetCharisma(3);
-    player.pc.SetInsight(3);
-    player.pc.SetLuck(1);                                           // fame 7: NOVICE
+    for (int day = 0; day < 12; ++day)
+        games.game.IncrementDay();
+    BaseShop shop;
+    shop.SetFamePoints(4);
+    games.game.Shop().SetBaseShop(shop);
+    games.game.Pc().SetCharisma(3);                                 // fame 7 with the shop's: NOVICE
     EXPECT_TRUE(manager.IncrementSkillByOne(PCSkill::COMPETENCE));  // fame 8: BEGINNER
     ASSERT_EQ(analytics.Events().size(), 1u);
     const AnalyticsEvent& event = analytics.Events().front();
     EXPECT_EQ(event.name, "level_up");
     ASSERT_EQ(event.parameters.size(), 2u);
     EXPECT_EQ(event.parameters[0].first, "day");
-    EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].second), 12);
+    EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].second), 12);  // the day
     EXPECT_EQ(event.parameters[1].first, "level");
     EXPECT_EQ(std::get<std::int64_t>(event.parameters[1].second), 2);
 
@@ -119,10 +122,10 @@ TEST_F(PCManagerTest, CurrentSkillAddsTheEmployeesBonusAndHoldsItToTwelve) {
     for (Case c : {Case{5, 0, 5, false}, Case{5, 3, 8, false}, Case{9, 3, 12, false}, Case{9, 4, 12, true},
                    Case{9, 6, 12, true}}) {
         LogCapture log;
-        player.pc.SetLuck(c.points);
-        player.shop.PassiveEmployees().clear();
+        games.game.Pc().SetLuck(c.points);
+        games.game.Shop().PassiveEmployees().clear();
         if (c.bonus > 0)
-            player.Hire(EmployeeType::LUCK, c.bonus);
+            games.Hire(EmployeeType::LUCK, c.bonus);
         EXPECT_EQ(manager.GetCurrentSkill(PCSkill::LUCK), c.current) << c.points << "+" << c.bonus;
         EXPECT_EQ(log.Contains(LogLevel::Error,
                                "Total LUCK is out of bounds: " + std::to_string(c.points + c.bonus)),
@@ -146,10 +149,10 @@ TEST_F(PCManagerTest, VisibleTraitsAreFourChanceTestsInOrder) {
         {11, {1.0f, 1.0f, 1.0f, 1.0f}, {NPCSkill::GREED}},
     };
     for (const Case& c : cases) {
-        player.pc.SetInsight(c.insight > 9 ? 9 : c.insight);
-        player.shop.PassiveEmployees().clear();
+        games.game.Pc().SetInsight(c.insight > 9 ? 9 : c.insight);
+        games.game.Shop().PassiveEmployees().clear();
         if (c.insight > 9)
-            player.Hire(EmployeeType::PROFILER, c.insight - 9);
+            games.Hire(EmployeeType::PROFILER, c.insight - 9);
         for (float draw : c.draws)
             random.PushValue(draw);
         EXPECT_EQ(manager.GetVisibleNPCSkillsByInsight(), c.visible) << c.insight;
@@ -164,12 +167,12 @@ TEST_F(PCManagerTest, LuckAndInsightChances) {
     };
     for (Case c : {Case{0, 0.3f, 0.0f, 0.08f}, Case{6, 0.66f, 0.3f, 0.5f}, Case{9, 0.75f, 0.45f, 0.71f},
                    Case{12, 0.84f, 0.6f, 0.92f}}) {
-        player.pc.SetLuck(c.skill > 9 ? 9 : c.skill);
-        player.pc.SetInsight(c.skill > 9 ? 9 : c.skill);
-        player.shop.PassiveEmployees().clear();
+        games.game.Pc().SetLuck(c.skill > 9 ? 9 : c.skill);
+        games.game.Pc().SetInsight(c.skill > 9 ? 9 : c.skill);
+        games.game.Shop().PassiveEmployees().clear();
         if (c.skill > 9) {
-            player.Hire(EmployeeType::LUCK, c.skill - 9);
-            player.Hire(EmployeeType::PROFILER, c.skill - 9);
+            games.Hire(EmployeeType::LUCK, c.skill - 9);
+            games.Hire(EmployeeType::PROFILER, c.skill - 9);
         }
         EXPECT_FLOAT_EQ(manager.GetPositiveDirectEventProbability(), c.goodEvent) << c.skill;
         EXPECT_FLOAT_EQ(manager.GetCustomerBonusByLuck(), c.customerBonus) << c.skill;
@@ -227,7 +230,7 @@ TEST_F(PCManagerTest, EstimateIsTheBoundedDrawRoundedAndRaisedToItsStep) {
     EXPECT_EQ(manager.EstimatePriceForItem(ItemOf(1'234, Rarity::COMMON), 0, false), 0);
 
     // A fixed competence replaces the player's: 0.85 + 0.4 is always, and still takes its draw.
-    player.pc.SetCompetence(0);
+    games.game.Pc().SetCompetence(0);
     random.PushValues({1.0f, 0.5f, 0.25f});
     EXPECT_EQ(manager.EstimatePriceForItem(ItemOf(1'234, Rarity::COMMON), 8, false), 1'240);
     EXPECT_EQ(random.Remaining(), 0u);
@@ -264,28 +267,26 @@ TEST_F(PCManagerTest, SkillPurchaseIsCheckedAgainWhenCarriedOut) {
                    Case{0, 1'000'000, true, SkillPurchaseState::SHOP_OPEN},
                    Case{9, 1'000'000'000, false, SkillPurchaseState::MAXIMUM_REACHED},
                    Case{8, 5'000'000, false, SkillPurchaseState::AVAILABLE}}) {
-        player.pc.SetCompetence(c.points);
-        player.cash = c.cash;
-        player.payments.clear();
+        games.game.Pc().SetCompetence(c.points);
+        games.game.InitializeCash(c.cash);
         EXPECT_EQ(manager.GetSkillPurchaseState(PCSkill::COMPETENCE, c.shopOpen), c.state) << c.points;
 
         const auto purchase = manager.ExecuteSkillIncrement(PCSkill::COMPETENCE, c.shopOpen);
         const bool buys = c.state == SkillPurchaseState::AVAILABLE;
         EXPECT_EQ(purchase.bought, buys) << c.points;
-        EXPECT_EQ(player.pc.Competence(), buys ? c.points + 1 : c.points);
-        EXPECT_EQ(player.payments,
-                  buys ? std::vector<int>{PCManager::GetSkillIncrementPrice(c.points)} : std::vector<int>{});
+        EXPECT_EQ(games.game.Pc().Competence(), buys ? c.points + 1 : c.points);
+        EXPECT_EQ(games.game.Cash(), buys ? c.cash - PCManager::GetSkillIncrementPrice(c.points) : c.cash);
     }
 }
 
 TEST_F(PCManagerTest, BuyingAPointPaysFirstAndReportsTheLevelUp) {
-    player.pc.SetCharisma(3);
-    player.pc.SetInsight(4);  // fame 7
-    player.cash = 1'500;
+    games.game.Pc().SetCharisma(3);
+    games.game.Pc().SetInsight(4);  // fame 7
+    games.game.InitializeCash(1'500);
     const auto purchase = manager.ExecuteSkillIncrement(PCSkill::LUCK, false);
     EXPECT_TRUE(purchase.bought);
     EXPECT_TRUE(purchase.levelUp);
-    EXPECT_EQ(player.cash, 500);
-    EXPECT_EQ(player.pc.Luck(), 1);
+    EXPECT_EQ(games.game.Cash(), 500);
+    EXPECT_EQ(games.game.Pc().Luck(), 1);
     EXPECT_EQ(analytics.Events().size(), 1u);
 }

@@ -15,8 +15,8 @@ using namespace korv::data;
 using korv::rules::PCManager;
 using korv::rules::Trade;
 using korv::rules::TradeService;
+using korv::rules::test::FakeGames;
 using korv::rules::test::FakeInventory;
-using korv::rules::test::FakePlayer;
 
 namespace {
 
@@ -54,8 +54,8 @@ struct Outcome {
 
 class TradeServiceTest : public ::testing::Test {
 protected:
-    FakePlayer player;
-    PCManager manager{player};
+    FakeGames games;
+    PCManager manager{games};
     FakeInventory inventory;
     ScriptedRandom random;
     ScopedRandomStream scope{random};
@@ -83,9 +83,9 @@ protected:
     }
 
     void SetCharisma(int value) {
-        player.pc.SetCharisma(value > 9 ? 9 : value);
+        games.game.Pc().SetCharisma(value > 9 ? 9 : value);
         if (value > 9)
-            player.Hire(EmployeeType::CLERK, value - 9);
+            games.Hire(EmployeeType::CLERK, value - 9);
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(TradeServiceTest, ThresholdIsTheEdgeOfTheCharismaBand) {
     for (Case c : {Case{NPCType::SELLER, 0, 1'000, 800}, Case{NPCType::BUYER, 0, 1'000, 1'200},
                    Case{NPCType::SELLER, 12, 1'000, 440}, Case{NPCType::BUYER, 6, 1'000, 1'440},
                    Case{NPCType::SELLER, 0, 1'001, 801}, Case{NPCType::BUYER, 0, 2, 2}}) {
-        player.shop.PassiveEmployees().clear();
+        games.game.Shop().PassiveEmployees().clear();
         SetCharisma(c.charisma);
         NPC npc = Make({.type = c.type, .finalPrice = c.finalPrice});
         TradeService service = Open(npc, false);
@@ -267,7 +267,7 @@ TEST_F(TradeServiceTest, OneCounterOffer) {
          {.offer = 890}},
     };
     for (const Case& c : cases) {
-        player.shop.PassiveEmployees().clear();
+        games.game.Shop().PassiveEmployees().clear();
         SetCharisma(c.charisma);
         NPC npc = Make(c.customer);
         TradeService service = Open(npc, c.namesPrice);
