@@ -53,10 +53,10 @@ std::optional<std::vector<std::uint8_t>> GameJson::ToJsonBytes(const data::Game&
 }
 
 data::Game GameJson::FromJson(std::string_view json) {
-    Json parsed;
+    ParsedJson parsed;
     try {
-        parsed = Json::parse(json);
-    } catch (const Json::exception& e) {
+        parsed = ParsedJson::parse(json);
+    } catch (const ParsedJson::exception& e) {
         throw SaveFormatError("", e.what());
     }
     data::Game game;

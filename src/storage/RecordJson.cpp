@@ -8,7 +8,7 @@ namespace korv::storage {
 
 namespace {
 
-std::string Found(const Json& json) {
+std::string Found(const ParsedJson& json) {
     return std::string(", found ") + json.type_name();
 }
 
@@ -35,13 +35,13 @@ Json RecordJson::WriteColor(const data::Color& color) {
     return json;
 }
 
-bool RecordJson::ReadBool(const Json& json) {
+bool RecordJson::ReadBool(const ParsedJson& json) {
     if (!json.is_boolean())
         throw SaveFormatError("", "expected true or false" + Found(json));
     return json.get<bool>();
 }
 
-int RecordJson::ReadInt(const Json& json) {
+int RecordJson::ReadInt(const ParsedJson& json) {
     constexpr auto MAX = std::numeric_limits<int>::max();
     constexpr auto MIN = std::numeric_limits<int>::min();
     if (json.is_number_unsigned()) {
@@ -58,19 +58,19 @@ int RecordJson::ReadInt(const Json& json) {
     throw SaveFormatError("", "the number " + json.dump() + " is outside the 32-bit range");
 }
 
-float RecordJson::ReadFloat(const Json& json) {
+float RecordJson::ReadFloat(const ParsedJson& json) {
     if (!json.is_number())
         throw SaveFormatError("", "expected a number" + Found(json));
     return static_cast<float>(json.get<double>());
 }
 
-std::string RecordJson::ReadString(const Json& json) {
+std::string RecordJson::ReadString(const ParsedJson& json) {
     if (!json.is_string())
         throw SaveFormatError("", "expected a text" + Found(json));
     return json.get<std::string>();
 }
 
-void RecordJson::ReadColor(const Json& json, data::Color& color) {
+void RecordJson::ReadColor(const ParsedJson& json, data::Color& color) {
     ExpectObject(json);
     for (auto [name, channel] :
          {std::pair{"r", &color.r}, {"g", &color.g}, {"b", &color.b}, {"a", &color.a}}) {
@@ -85,7 +85,7 @@ void RecordJson::ReadColor(const Json& json, data::Color& color) {
     }
 }
 
-void RecordJson::ExpectArray(const Json& json, std::size_t requiredSize) {
+void RecordJson::ExpectArray(const ParsedJson& json, std::size_t requiredSize) {
     if (!json.is_array())
         throw SaveFormatError("", "expected a list" + Found(json));
     if (requiredSize != ANY_SIZE && json.size() != requiredSize)
@@ -93,7 +93,7 @@ void RecordJson::ExpectArray(const Json& json, std::size_t requiredSize) {
                                       std::to_string(json.size()));
 }
 
-void RecordJson::ExpectObject(const Json& json) {
+void RecordJson::ExpectObject(const ParsedJson& json) {
     if (!json.is_object())
         throw SaveFormatError("", "expected a record" + Found(json));
 }

@@ -15,7 +15,10 @@
 
 namespace korv::storage {
 
+/// The save's JSON as written: keys in field order.
 using Json = nlohmann::ordered_json;
+/// The save's JSON as read: the keys are looked up by name, so their order does not matter.
+using ParsedJson = nlohmann::json;
 
 /// A record that hands its fields to the save, in declaration order, as v("fieldName", field).
 template <class T>
@@ -42,7 +45,7 @@ public:
     static Json Write(const T& value);
 
     template <class T>
-    static void Read(const Json& json, T& value) {
+    static void Read(const ParsedJson& json, T& value) {
         ReadValue(json, value, true);
     }
 
@@ -66,21 +69,21 @@ private:
     };
 
     template <class T>
-    static void ReadValue(const Json& json, T& value, bool acceptCurrent);
+    static void ReadValue(const ParsedJson& json, T& value, bool acceptCurrent);
 
     template <class Sequence>
-    static void ReadElements(const Json& json, Sequence& values);
+    static void ReadElements(const ParsedJson& json, Sequence& values);
 
     static Json WriteFloat(float value);
     static Json WriteColor(const data::Color& color);
-    static bool ReadBool(const Json& json);
-    static int ReadInt(const Json& json);
-    static float ReadFloat(const Json& json);
-    static std::string ReadString(const Json& json);
-    static void ReadColor(const Json& json, data::Color& color);
+    static bool ReadBool(const ParsedJson& json);
+    static int ReadInt(const ParsedJson& json);
+    static float ReadFloat(const ParsedJson& json);
+    static std::string ReadString(const ParsedJson& json);
+    static void ReadColor(const ParsedJson& json, data::Color& color);
     static constexpr std::size_t ANY_SIZE = static_cast<std::size_t>(-1);
-    static void ExpectArray(const Json& json, std::size_t requiredSize = ANY_SIZE);
-    static void ExpectObject(const Json& json);
+    static void ExpectArray(const ParsedJson& json, std::size_t requiredSize = ANY_SIZE);
+    static void ExpectObject(const ParsedJson& json);
     static void FailEnum(std::string_view typeName, int number);
 };
 
@@ -105,8 +108,12 @@ Json RecordJson::Write(const T& value) {
     } else {
         static_assert(SavedRecord<T>, "a saved field must be a value, a list or a record with VisitFields");
         Json record = Json::object();
-        // The names are distinct, so each field is appended without the map's lookup.
+        // The names are distinct, so each field is appended without the map's lookup; the room is
+        // made first, as growing would copy every nested value (the keys are const).
         auto& fields = static_cast<Json::object_t::Container&>(record.get_ref<Json::object_t&>());
+        std::size_t count = 0;
+        value.VisitFields([&count](std::string_view, const auto&) { ++count; });
+        fields.reserve(count);
         value.VisitFields([&fields](std::string_view name, const auto& field) {
             fields.emplace_back(std::string(name), Write(field));
         });
@@ -115,7 +122,7 @@ Json RecordJson::Write(const T& value) {
 }
 
 template <class T>
-void RecordJson::ReadValue(const Json& json, T& value, bool acceptCurrent) {
+void RecordJson::ReadValue(const ParsedJson& json, T& value, bool acceptCurrent) {
     if constexpr (std::is_same_v<T, bool>) {
         value = ReadBool(json);
     } else if constexpr (std::is_same_v<T, int>) {
@@ -166,7 +173,7 @@ void RecordJson::ReadValue(const Json& json, T& value, bool acceptCurrent) {
 
 // Elements of a list are read strictly: a new element has no default of its own to keep.
 template <class Sequence>
-void RecordJson::ReadElements(const Json& json, Sequence& values) {
+void RecordJson::ReadElements(const ParsedJson& json, Sequence& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         try {
             ReadValue(json[i], values[i], false);

@@ -414,9 +414,12 @@ std::string SaveService::EncryptDecrypt(const std::string& utf8Text) {
     if (utf8Text.empty())
         return {};
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(utf8Text);
-    char16_t key = ScrambleKey();
-    for (int32_t i = 0; i < units.length(); ++i)
-        units.setCharAt(i, static_cast<char16_t>(units.charAt(i) ^ key));
+    const char16_t key = ScrambleKey();
+    const int32_t length = units.length();
+    char16_t* buffer = units.getBuffer(length);
+    for (int32_t i = 0; i < length; ++i)
+        buffer[i] = static_cast<char16_t>(buffer[i] ^ key);
+    units.releaseBuffer(length);
     std::string out;
     units.toUTF8String(out);
     return out;
