@@ -1,3 +1,5 @@
 list(APPEND KORV_TEST_SOURCES
+  storage/GameJsonTest.cpp
   storage/SaveServiceFilesTest.cpp
+  storage/SaveServiceGameTest.cpp
 )
