@@ -52,6 +52,17 @@ void AnalyticsService::ReportError(std::string_view code, std::string_view messa
     Send(std::move(event));
 }
 
+void AnalyticsService::PreFailHelp(int day, int cash, int totalInvItems, int totalItemsSold,
+                                   int totalItemsBought) {
+    AnalyticsEvent event{"PREFAIL_HELP", {}};
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("cash", cash);
+    event.parameters.emplace_back("totalInvItems", totalInvItems);
+    event.parameters.emplace_back("totalItemsSold", totalItemsSold);
+    event.parameters.emplace_back("totalItemsBought", totalItemsBought);
+    Send(std::move(event));
+}
+
 ScopedAnalyticsSink::ScopedAnalyticsSink(AnalyticsSink& sink) : previous_(CurrentSlot()) {
     CurrentSlot() = &sink;
 }

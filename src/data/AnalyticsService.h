@@ -46,6 +46,9 @@ public:
     static void ReportError(std::string_view code, std::string_view message);
     static void Send(AnalyticsEvent event);
 
+    /// "PREFAIL_HELP": rescue cash was paid; the cash is the cash after it, the items the whole game's.
+    static void PreFailHelp(int day, int cash, int totalInvItems, int totalItemsSold, int totalItemsBought);
+
     /// nullptr puts the in-memory recorder back.
     static void UseSink(AnalyticsSink* sink);
     static AnalyticsSink& Sink();

@@ -4,3 +4,22 @@ list(APPEND KORV_TEST_SOURCES
 list(APPEND KORV_TEST_SOURCES
   data/EnumTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/EncounterOutcomeMethodsTest.cpp
+  data/EncounterTest.cpp
+  data/GameStatValuesTest.cpp
+  data/StoryEnumerationMethodsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
+  data/GameStatsTest.cpp
+  data/GlobalConstantsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
+  data/EmployeeTest.cpp
+  data/NPCAssetInfoTest.cpp
+  data/NPCTest.cpp
+  data/PCLevelMethodsTest.cpp
+  data/PCReputationMethodsTest.cpp
+  data/PCTest.cpp
+  data/ShopTest.cpp
+)

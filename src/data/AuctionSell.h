@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "data/InventoryItem.h"
+
+namespace korv::data {
+
+/// The player's item on sale at auction and the selling price it reached. A game with nothing at
+/// auction holds a record whose item has no base item.
+class AuctionSell {
+public:
+    const InventoryItem& ItemOnAuction() const { return itemOnAuction; }
+    InventoryItem& ItemOnAuction() { return itemOnAuction; }
+    void SetItemOnAuction(InventoryItem v) { itemOnAuction = std::move(v); }
+    int ItemOnAcutionSellingPrice() const { return itemOnAcutionSellingPrice; }
+    void SetItemOnAcutionSellingPrice(int v) { itemOnAcutionSellingPrice = v; }
+
+    std::string ToString() const;
+
+    template <class V>
+    void VisitFields(V&& v) {
+        Visit(*this, v);
+    }
+    template <class V>
+    void VisitFields(V&& v) const {
+        Visit(*this, v);
+    }
+
+private:
+    template <class Self, class V>
+    static void Visit(Self& self, V& v) {
+        v("itemOnAuction", self.itemOnAuction);
+        v("itemOnAcutionSellingPrice", self.itemOnAcutionSellingPrice);
+    }
+
+    InventoryItem itemOnAuction;
+    int itemOnAcutionSellingPrice = 0;
+};
+
+}  // namespace korv::data
