@@ -297,7 +297,8 @@ std::optional<int> Utils::GetWeightedRandomIndex(std::span<const float> weights)
         if (weight > 0.0f)
             total += weight;
     if (!(total > 0.0f)) {
-        Log::Error("GetWeightedRandomIndex found no positive weight among " + std::to_string(weights.size()));
+        Log::Error("GetWeightedRandomIndex found no positive weight among " + std::to_string(weights.size()) +
+                   " weights");
         return std::nullopt;
     }
     const float u = RandomStream::Value() * total;

@@ -23,3 +23,10 @@ list(APPEND KORV_TEST_SOURCES
   data/PCTest.cpp
   data/ShopTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/UtilsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
+  data/ItemTest.cpp
+  data/RarityMethodsTest.cpp
+)
