@@ -3,3 +3,6 @@ list(APPEND KORV_TEST_SOURCES
   storage/SaveServiceFilesTest.cpp
   storage/SaveServiceGameTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  storage/OptionsServiceTest.cpp
+)
