@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "storage/MemoryPreferenceStore.h"
+
+namespace korv::storage {
+
+/// The preferences kept in a JSON file of their own folder: read once when made, written whole after
+/// every change through a temporary file in the same folder that is renamed over the old one, so a
+/// crash never leaves half a file. A file that does not parse is set aside (".damaged") with an error
+/// in the log, and the store starts from the defaults.
+class FilePreferenceStore final : public MemoryPreferenceStore {
+public:
+    static constexpr const char* FILENAME = "preferences.json";
+    static constexpr const char* DAMAGED_SUFFIX = ".damaged";
+
+    explicit FilePreferenceStore(std::filesystem::path folder);
+
+    /// The per-user folder of the desktop: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.
+    static std::filesystem::path DefaultFolder();
+
+    const std::filesystem::path& Path() const { return path_; }
+
+protected:
+    void Changed() override;
+
+private:
+    void Load();
+
+    std::filesystem::path path_;
+};
+
+}  // namespace korv::storage

@@ -1,0 +1,4 @@
+list(APPEND KORV_TEST_SOURCES
+  text/CSVReaderTest.cpp
+  text/LocalizationServiceTest.cpp
+)
