@@ -68,7 +68,7 @@ void Append(const fs::path& path, std::string& out, std::map<std::string, Where>
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 2) {
         std::cerr << "usage: korvastelle-join-localization <output.csv> <input.csv>...\n";
         return 2;
     }

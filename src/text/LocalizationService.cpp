@@ -9,6 +9,7 @@
 #include "storage/PackagedData.h"
 #include "text/DeviceLanguage.h"
 #include "text/SafetyAction.h"
+#include "text/SentenceItemDescriber.h"
 
 namespace korv::text {
 
@@ -65,6 +66,20 @@ bool LocalizationService::IsAvailable(std::string_view name) {
 int LocalizationService::CurrentLocalizationIndex() {
     auto it = std::find(availableLocalizations.begin(), availableLocalizations.end(), Localization());
     return it == availableLocalizations.end() ? 0 : static_cast<int>(it - availableLocalizations.begin());
+}
+
+void LocalizationService::Awake() {
+    data::DisplayLanguage::Use(this);
+    data::TextLookup::Use(this);
+    data::ItemDescriber::Install(&SentenceItemDescriber::Shared());
+    Initialize();
+}
+
+void LocalizationService::OnDestroy() {
+    data::DisplayLanguage::Use(nullptr);
+    data::TextLookup::Use(nullptr);
+    data::ItemDescriber::Install(nullptr);
+    MonoSingleton::OnDestroy();
 }
 
 void LocalizationService::Initialize() {

@@ -8,14 +8,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/DisplayLanguage.h"
+#include "data/TextLookup.h"
 #include "text/CSVReader.h"
 #include "text/MonoSingleton.h"
 
 namespace korv::text {
 
 /// The current display language and its table of texts by key. Made on first use (or found in the
-/// scene), it lives for the whole run; the choice is kept in the preferences.
-class LocalizationService final : public MonoSingleton<LocalizationService> {
+/// scene), it lives for the whole run; the choice is kept in the preferences. While it lives, the
+/// records and utilities below find the display language, their texts and the item describer here.
+class LocalizationService final : public MonoSingleton<LocalizationService>,
+                                  public data::DisplayLanguageSource,
+                                  public data::TextSource {
 public:
     static constexpr const char* TYPE_NAME = "LocalizationService";
     static constexpr const char* LOCALIZATION_PATH = "Localization/";
@@ -39,7 +44,12 @@ public:
     /// Reads a packaged text resource by its path ("Localization/Italian"); none when it does not exist.
     using ResourceReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-    void Awake() override { Initialize(); }
+    /// Installs the seams of the layers below, then picks the language.
+    void Awake() override;
+    /// Takes the seams back.
+    void OnDestroy() override;
+    std::string CurrentLanguageName() const override { return Localization(); }
+    std::string GetText(std::string_view key) const override { return GetTextByKey(key); }
     /// Picks the stored language, else the device's when it is one of the seven, else English.
     void Initialize();
 

@@ -1,4 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
   text/CSVReaderTest.cpp
   text/LocalizationServiceTest.cpp
+  text/LocalizationTablesTest.cpp
+  text/TextManagerTest.cpp
 )
