@@ -56,7 +56,8 @@ std::vector<std::string> TextKeyCatalogue::JournalKeys() {
 std::vector<std::string> TextKeyCatalogue::WindowKeys() {
     using W = text::WindowKeys;
     std::vector<std::string> keys(W::FIXED.begin(), W::FIXED.end());
-    keys.insert(keys.end(), W::NAMES.begin(), W::NAMES.end());
+    keys.insert(keys.end(), W::RARITY_NAMES.begin(), W::RARITY_NAMES.end());
+    keys.insert(keys.end(), W::CONDITION_NAMES.begin(), W::CONDITION_NAMES.end());
     return keys;
 }
 

@@ -250,13 +250,18 @@ struct WindowKeys {
         CREDITS_ENOUGH,
     };
 
-    /// The display names the enumeration companions look up: rarities and conditions.
-    static constexpr std::array NAMES = {
-        std::string_view("itemRarityCommon"),      std::string_view("itemRarityUncommon"),
-        std::string_view("itemRarityRare"),        std::string_view("itemRarityEpic"),
-        std::string_view("itemRarityLegendary"),   std::string_view("itemRarityMythic"),
-        std::string_view("itemConditionTerrible"), std::string_view("itemConditionBad"),
-        std::string_view("itemConditionGood"),     std::string_view("itemConditionVGood"),
+    /// The rarity names, COMMON to MYTHIC, and the condition names, TERRIBLE to VERY_GOOD, that the
+    /// enumeration companions look up.
+    static constexpr std::array RARITY_NAMES = {
+        std::string_view("itemRarityCommon"),    std::string_view("itemRarityUncommon"),
+        std::string_view("itemRarityRare"),      std::string_view("itemRarityEpic"),
+        std::string_view("itemRarityLegendary"), std::string_view("itemRarityMythic"),
+    };
+    static constexpr std::array CONDITION_NAMES = {
+        std::string_view("itemConditionTerrible"),
+        std::string_view("itemConditionBad"),
+        std::string_view("itemConditionGood"),
+        std::string_view("itemConditionVGood"),
     };
 };
 

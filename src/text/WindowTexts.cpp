@@ -463,11 +463,12 @@ std::string WindowTexts::TutorialTipText(data::TutorialTip tip) {
             return Text(K::TIP_EMPLOYEES);
         case TutorialTip::INVENTORY: {
             std::string list;
-            for (const auto& entry : data::EnumEntries<data::Rarity>()) {
-                if (!list.empty())
+            const auto rarities = data::EnumEntries<data::Rarity>();
+            for (std::size_t i = 0; i < K::RARITY_NAMES.size(); ++i) {
+                if (i > 0)
                     list += " - ";
-                list += TM::ColoredText(data::RarityMethods::getColor(entry.value),
-                                        data::RarityMethods::getDescription(entry.value));
+                list += TM::ColoredText(data::RarityMethods::getColor(rarities[i].value),
+                                        Text(K::RARITY_NAMES[i]));
             }
             return Fill(K::TIP_INVENTORY, {{"rarityList", list + "."}});
         }
