@@ -2,7 +2,11 @@
 
 #include "data/EncounterNPC.h"
 #include "data/EncounterOutcome.h"
+#include "data/PCLevelMethods.h"
+#include "data/PCReputationMethods.h"
+#include "text/JournalKeys.h"
 #include "text/SpeechKeys.h"
+#include "text/WindowKeys.h"
 
 namespace {
 using K = korv::text::SpeechKeys;
@@ -37,10 +41,31 @@ std::vector<std::string> TextKeyCatalogue::OutcomeKeys() {
     return keys;
 }
 
+std::vector<std::string> TextKeyCatalogue::JournalKeys() {
+    using J = text::JournalKeys;
+    std::vector<std::string> keys(J::FIXED.begin(), J::FIXED.end());
+    keys.insert(keys.end(), J::NAMES.begin(), J::NAMES.end());
+    for (const auto& entry : data::EnumEntries<data::PCLevel>())
+        keys.push_back(std::string(J::LEVEL_PREFIX) + data::PCLevelMethods::GetDescription(entry.value));
+    for (const auto& entry : data::EnumEntries<data::PCReputation>())
+        keys.push_back(std::string(J::REPUTATION_PREFIX) +
+                       data::PCReputationMethods::GetDescription(entry.value));
+    return keys;
+}
+
+std::vector<std::string> TextKeyCatalogue::WindowKeys() {
+    using W = text::WindowKeys;
+    std::vector<std::string> keys(W::FIXED.begin(), W::FIXED.end());
+    keys.insert(keys.end(), W::RARITY_NAMES.begin(), W::RARITY_NAMES.end());
+    keys.insert(keys.end(), W::CONDITION_NAMES.begin(), W::CONDITION_NAMES.end());
+    return keys;
+}
+
 std::vector<std::string> TextKeyCatalogue::AllKeys() {
     std::vector<std::string> keys = SpeechKeys();
-    for (auto& key : RecurrentCharacterKeys())
-        keys.push_back(std::move(key));
+    for (auto* area : {&RecurrentCharacterKeys, &JournalKeys, &WindowKeys})
+        for (auto& key : area())
+            keys.push_back(std::move(key));
     return keys;
 }
 

@@ -17,6 +17,10 @@ public:
     static std::vector<std::string> RecurrentCharacterKeys();
     /// The titles and descriptions of the story outcomes; their texts come with the story.
     static std::vector<std::string> OutcomeKeys();
+    /// The journal, the auctions, the start-of-day messages, the notebook and the names they show.
+    static std::vector<std::string> JournalKeys();
+    /// The windows, the scanner, the item sheet, the menus, the platform services and the credits.
+    static std::vector<std::string> WindowKeys();
     /// The keys every table must hold today.
     static std::vector<std::string> AllKeys();
 };

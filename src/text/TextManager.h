@@ -11,6 +11,8 @@
 #include "data/EncounterNPC.h"
 #include "data/EncounterOutcome.h"
 #include "data/NPCType.h"
+#include "text/JournalTexts.h"
+#include "text/WindowTexts.h"
 
 namespace korv::data {
 class Item;
@@ -22,7 +24,7 @@ namespace korv::text {
 /// Builds every sentence the player reads: texts by key in the current language, random variants
 /// drawn from the shared stream (the number and order of draws is part of the game), named
 /// placeholders, colour and size tags, numbers and money in the display language's culture.
-class TextManager {
+class TextManager : public JournalTexts, public WindowTexts {
 public:
     static constexpr data::Color GREEN_TEXT_COLOR = data::Color::FromRgb(36, 143, 41);
     static constexpr data::Color RED_TEXT_COLOR = data::Color::FromRgb(198, 59, 39);

@@ -8,6 +8,10 @@ list(APPEND KORV_TEST_SOURCES
   data/UtilsTest.cpp
 )
 list(APPEND KORV_TEST_SOURCES
+  data/ItemTest.cpp
+  data/RarityMethodsTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
   data/EncounterOutcomeMethodsTest.cpp
   data/EncounterTest.cpp
   data/GameStatValuesTest.cpp
