@@ -1,3 +1,8 @@
 list(APPEND KORV_TEST_SOURCES
+  storage/CSVLoaderTest.cpp
+  storage/CsvReaderTest.cpp
+  storage/DataServiceQueryTest.cpp
+  storage/DataServiceStartTest.cpp
   storage/SaveServiceFilesTest.cpp
+  storage/TableMappingTest.cpp
 )
