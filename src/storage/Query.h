@@ -66,14 +66,14 @@ private:
             throw DatabaseError("the table " + Mapping::Name() + " has no column " + column);
     }
 
-    std::unique_ptr<SqliteStatement> Run(const std::string& what, bool ordered, const char* tail) const {
+    StatementLease Run(const std::string& what, bool ordered, const char* tail) const {
         std::string sql = "SELECT " + what + " FROM " + QuoteIdentifier(Mapping::Name());
         if (predicate_)
             sql += " WHERE " + predicate_->Sql();
         if (ordered)
             sql += " ORDER BY " + (orderBy_ ? QuoteIdentifier(*orderBy_) + ", rowid" : std::string("rowid"));
         sql += tail;
-        auto statement = connection_.Prepare(sql);
+        StatementLease statement = connection_.Cached(sql);
         if (predicate_)
             statement->BindAll(predicate_->Values());
         return statement;

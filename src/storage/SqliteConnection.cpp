@@ -17,7 +17,21 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, OpenMode m
 }
 
 SqliteConnection::~SqliteConnection() {
+    cache_.clear();  // every statement is finalized before the connection can close
     sqlite3_close(db_);
+}
+
+StatementLease SqliteConnection::Cached(const std::string& sql) {
+    CacheEntry& entry = cache_[sql];
+    if (entry.busy) {
+        auto own = Prepare(sql);
+        SqliteStatement& statement = *own;
+        return StatementLease(statement, std::move(own), nullptr);
+    }
+    if (!entry.statement)
+        entry.statement = Prepare(sql);
+    entry.busy = true;
+    return StatementLease(*entry.statement, nullptr, &entry.busy);
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::Prepare(const std::string& sql) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "storage/SqlValue.h"
@@ -11,6 +13,32 @@
 struct sqlite3;
 
 namespace korv::storage {
+
+/// A statement handed out for one use; reset, with its bindings cleared, when the use ends.
+class StatementLease {
+public:
+    StatementLease(SqliteStatement& statement, std::unique_ptr<SqliteStatement> owned, bool* busy)
+        : statement_(&statement), owned_(std::move(owned)), busy_(busy) {}
+    StatementLease(StatementLease&& other) noexcept
+        : statement_(std::exchange(other.statement_, nullptr)),
+          owned_(std::move(other.owned_)),
+          busy_(std::exchange(other.busy_, nullptr)) {}
+    StatementLease& operator=(StatementLease&&) = delete;
+    ~StatementLease() {
+        if (statement_)
+            statement_->Reset();
+        if (busy_)
+            *busy_ = false;
+    }
+
+    SqliteStatement* operator->() const { return statement_; }
+    SqliteStatement& operator*() const { return *statement_; }
+
+private:
+    SqliteStatement* statement_;
+    std::unique_ptr<SqliteStatement> owned_;
+    bool* busy_;
+};
 
 /// One connection to an SQLite file; closed when it goes.
 class SqliteConnection {
@@ -30,6 +58,9 @@ public:
 
     /// Prepares a statement; parameters go through SqliteStatement::Bind.
     std::unique_ptr<SqliteStatement> Prepare(const std::string& sql);
+    /// The statement of this text, prepared once and kept for the connection's life; a text already
+    /// in use (a query run inside another's loop) gets a statement of its own.
+    StatementLease Cached(const std::string& sql);
     /// Runs a statement without parameters and without rows.
     void Execute(const std::string& sql);
     /// Runs the statement with the values bound and returns each row's first column as text.
@@ -51,7 +82,13 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    struct CacheEntry {
+        std::unique_ptr<SqliteStatement> statement;
+        bool busy = false;
+    };
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, CacheEntry> cache_;
     std::filesystem::path path_;
 };
 

@@ -53,10 +53,13 @@ public:
     }
 
     /// "Id", "Price", ... as the select list of a query.
-    static std::string ColumnList() {
-        std::string list;
-        for (const auto& column : Columns())
-            list += (list.empty() ? "" : ", ") + QuoteIdentifier(column.name);
+    static const std::string& ColumnList() {
+        static const std::string list = [] {
+            std::string text;
+            for (const auto& column : Columns())
+                text += (text.empty() ? "" : ", ") + QuoteIdentifier(column.name);
+            return text;
+        }();
         return list;
     }
 
