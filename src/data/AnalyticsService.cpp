@@ -71,4 +71,11 @@ ScopedAnalyticsSink::~ScopedAnalyticsSink() {
     CurrentSlot() = previous_;
 }
 
+void AnalyticsService::LevelUp(int day, int level) {
+    AnalyticsEvent event{"level_up", {}};
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("level", level);
+    Send(std::move(event));
+}
+
 }  // namespace korv::data

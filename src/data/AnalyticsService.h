@@ -52,6 +52,9 @@ public:
     /// nullptr puts the in-memory recorder back.
     static void UseSink(AnalyticsSink* sink);
     static AnalyticsSink& Sink();
+
+    /// The level-up event: the day, then the player's new level number.
+    static void LevelUp(int day, int level);
 };
 
 /// Puts a sink in place for a scope; for tests.

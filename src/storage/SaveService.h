@@ -6,15 +6,51 @@
 #include <string>
 #include <vector>
 
+#include "data/Game.h"
+
 namespace korv::storage {
 
-/// The game's files in the player's data folder: the writers with folder fallback that every file
-/// of the game goes through, and the scramble of the saved game.
+/// The game's files in the player's data folder: the saved game with its weekly backup and the
+/// cloud import, the writers with folder fallback that every file of the game goes through, and
+/// the scramble of the saved game.
 class SaveService {
 public:
     static constexpr const char* SAVEGAME_FILENAME = "savegame.dat";
     static constexpr const char* BACKUP_SAVEGAME_FILENAME = "savegame.bak";
     static constexpr const char* SAVEGAME_PLAIN_TEXT_FILENAME = "savegameTEXT.txt";
+    static constexpr const char* SCREENSHOT_SUFFIX = "_screenshot.png";
+    /// What the backup holds when it was made and the copy over it failed.
+    static constexpr const char* EMPTY_BACKUP = "-";
+    /// A save that the backup replaces is kept beside it under its name, this and a timestamp.
+    static constexpr const char* REPLACED_SAVE_SUFFIX = ".replaced-";
+
+    /// Writes the game, scrambled, as the save; with `updateBackup` the backup then becomes a copy
+    /// of it (a failure there is reported "CREATE_BACKUP" and does not fail the save). A game
+    /// that breaks the record's rules is not written: the last good save stays.
+    static bool SaveGame(const data::Game& game, bool updateBackup);
+    /// The saved game; none when there is no save or it cannot be read or validated ("LOAD").
+    static std::optional<data::Game> LoadGame();
+    /// Puts the backup in place of the save and loads it, once the backup has been read and
+    /// validated; the save it replaces is kept aside, never lost. None when the backup is
+    /// missing or unreadable, leaving the save as it was.
+    static std::optional<data::Game> CopyBackupAndLoadGame();
+    /// A game from the cloud snapshot (plain JSON), validated and then written over the save
+    /// without backup. Empty data gives none; data that does not read raises after reporting
+    /// "LOAD_C", and nothing is written.
+    static std::optional<data::Game> SaveFromCloud(const std::vector<std::uint8_t>& bytes);
+    static std::optional<data::Game> SaveFromCloud(const std::string& json);
+    /// The unscrambled JSON of the save; none, reported "READ_SAVEGAME", when it cannot be read.
+    static std::optional<std::string> ReadSaveGame();
+    static bool SavegameExists();
+    static bool BackupSavegameExists();
+    /// Deletes the save (the backup stays); raises when the delete fails.
+    static void DeleteSavegame();
+    /// The development copy of the save in plain text; only with the development flag.
+    static void ConvertSavegameInPlainText();
+
+    /// Writes the PNG picture under the timestamp (digits only, as Utils::GetTimestamp makes it).
+    static bool SaveScreenshot(const std::vector<std::uint8_t>& png, const std::string& timestamp);
+    static std::optional<std::filesystem::path> GetScreenshotPath(const std::string& timestamp);
 
     /// Writes the text where the file already is, else in the first folder that takes it. The write
     /// goes to a temporary file in the same folder that is renamed over the old one, so a failed write

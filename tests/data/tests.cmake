@@ -22,6 +22,8 @@ list(APPEND KORV_TEST_SOURCES
   data/GlobalConstantsTest.cpp
 )
 list(APPEND KORV_TEST_SOURCES
+  data/EncounterNPCMethodsTest.cpp
+  data/GameTest.cpp
   data/EmployeeTest.cpp
   data/NPCAssetInfoTest.cpp
   data/NPCTest.cpp

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/Color.h"
+#include "data/Enum.h"
+#include "storage/SaveFormatError.h"
+
+namespace korv::storage {
+
+/// The save's JSON as written: keys in field order.
+using Json = nlohmann::ordered_json;
+/// The save's JSON as read: the keys are looked up by name, so their order does not matter.
+using ParsedJson = nlohmann::json;
+
+/// A record that hands its fields to the save, in declaration order, as v("fieldName", field).
+template <class T>
+concept SavedRecord = requires(const T& record) {
+    record.VisitFields([](std::string_view, const auto&) {});
+};
+
+/// The one writer and reader of saved records, driven by each record's VisitFields, so the field
+/// list lives in the record alone.
+///
+/// The form: an object per record with its fields' names as keys, in field order; enumerations
+/// as their numbers; lists and fixed arrays as arrays; a colour as its r, g, b and a. An absent
+/// nested record is written as a record of default values; reading a record whose id is 0 gives
+/// it back absent, so after a load "absent" and "id 0" are one state and mean none. An absent
+/// list is written empty and read back as an empty list.
+///
+/// Reading fills a freshly made record: a key that is missing (or null) keeps the constructor's
+/// value, unknown keys are ignored. A value of the wrong kind, an enumeration number that names
+/// no member (other than the field's own default, such as the rarity 0 of an empty row) and a
+/// fixed array of the wrong length raise SaveFormatError with the field's path.
+class RecordJson {
+public:
+    template <class T>
+    static Json Write(const T& value);
+
+    template <class T>
+    static void Read(const ParsedJson& json, T& value) {
+        ReadValue(json, value, true);
+    }
+
+private:
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class T>
+    struct IsOptional<std::optional<T>> : std::true_type {};
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class T>
+    struct IsVector<std::vector<T>> : std::true_type {};
+    template <class T>
+    struct IsArray : std::false_type {};
+    template <class T, std::size_t N>
+    struct IsArray<std::array<T, N>> : std::true_type {};
+
+    template <class T>
+    static constexpr bool HAS_ID = requires(const T& record) {
+        { record.Id() } -> std::convertible_to<int>;
+    };
+
+    template <class T>
+    static void ReadValue(const ParsedJson& json, T& value, bool acceptCurrent);
+
+    template <class Sequence>
+    static void ReadElements(const ParsedJson& json, Sequence& values);
+
+    static Json WriteFloat(float value);
+    static Json WriteColor(const data::Color& color);
+    static bool ReadBool(const ParsedJson& json);
+    static int ReadInt(const ParsedJson& json);
+    static float ReadFloat(const ParsedJson& json);
+    static std::string ReadString(const ParsedJson& json);
+    static void ReadColor(const ParsedJson& json, data::Color& color);
+    static constexpr std::size_t ANY_SIZE = static_cast<std::size_t>(-1);
+    static void ExpectArray(const ParsedJson& json, std::size_t requiredSize = ANY_SIZE);
+    static void ExpectObject(const ParsedJson& json);
+    static void FailEnum(std::string_view typeName, int number);
+};
+
+template <class T>
+Json RecordJson::Write(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>) {
+        return Json(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return Json(static_cast<int>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return WriteFloat(value);
+    } else if constexpr (std::is_same_v<T, data::Color>) {
+        return WriteColor(value);
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? Write(*value) : Write(typename T::value_type{});
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+        Json list = Json::array();
+        list.get_ref<Json::array_t&>().reserve(value.size());
+        for (const auto& element : value)
+            list.push_back(Write(element));
+        return list;
+    } else {
+        static_assert(SavedRecord<T>, "a saved field must be a value, a list or a record with VisitFields");
+        Json record = Json::object();
+        // The names are distinct, so each field is appended without the map's lookup; the room is
+        // made first, as growing would copy every nested value (the keys are const).
+        auto& fields = static_cast<Json::object_t::Container&>(record.get_ref<Json::object_t&>());
+        std::size_t count = 0;
+        value.VisitFields([&count](std::string_view, const auto&) { ++count; });
+        fields.reserve(count);
+        value.VisitFields([&fields](std::string_view name, const auto& field) {
+            fields.emplace_back(std::string(name), Write(field));
+        });
+        return record;
+    }
+}
+
+template <class T>
+void RecordJson::ReadValue(const ParsedJson& json, T& value, bool acceptCurrent) {
+    if constexpr (std::is_same_v<T, bool>) {
+        value = ReadBool(json);
+    } else if constexpr (std::is_same_v<T, int>) {
+        value = ReadInt(json);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = ReadString(json);
+    } else if constexpr (std::is_enum_v<T>) {
+        const int number = ReadInt(json);
+        if (!data::EnumIsDefined<T>(number) && !(acceptCurrent && number == static_cast<int>(value)))
+            FailEnum(data::EnumTypeName<T>(), number);
+        value = static_cast<T>(number);
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = ReadFloat(json);
+    } else if constexpr (std::is_same_v<T, data::Color>) {
+        ReadColor(json, value);
+    } else if constexpr (IsOptional<T>::value) {
+        typename T::value_type read{};
+        ReadValue(json, read, acceptCurrent);
+        if constexpr (HAS_ID<typename T::value_type>)
+            value = read.Id() == 0 ? std::nullopt : std::optional(std::move(read));
+        else
+            value = std::move(read);
+    } else if constexpr (IsVector<T>::value) {
+        ExpectArray(json);
+        value.clear();
+        value.resize(json.size());
+        ReadElements(json, value);
+    } else if constexpr (IsArray<T>::value) {
+        ExpectArray(json, value.size());
+        ReadElements(json, value);
+    } else {
+        static_assert(SavedRecord<T>, "a saved field must be a value, a list or a record with VisitFields");
+        ExpectObject(json);
+        value.VisitFields([&json](std::string_view name, auto& field) {
+            auto found = json.find(name);
+            if (found == json.end() || found->is_null())
+                return;
+            try {
+                ReadValue(*found, field, true);
+            } catch (const SaveFormatError& e) {
+                throw e.Within(std::string(name));
+            } catch (const std::exception& e) {
+                throw SaveFormatError(std::string(name), e.what());
+            }
+        });
+    }
+}
+
+// Elements of a list are read strictly: a new element has no default of its own to keep.
+template <class Sequence>
+void RecordJson::ReadElements(const ParsedJson& json, Sequence& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        try {
+            ReadValue(json[i], values[i], false);
+        } catch (const SaveFormatError& e) {
+            throw e.Within("[" + std::to_string(i) + "]");
+        }
+    }
+}
+
+}  // namespace korv::storage

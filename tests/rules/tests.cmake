@@ -1,0 +1,4 @@
+list(APPEND KORV_TEST_SOURCES
+  rules/PCManagerTest.cpp
+  rules/TradeServiceTest.cpp
+)

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/AnalyticsService.h"
+#include "data/Guid.h"
+#include "storage/GameJson.h"
+#include "storage/RecordJson.h"
+#include "storage/SaveFormatError.h"
+#include "storage/SmallGame.h"
+
+using namespace korv;
+using storage::GameJson;
+using storage::Json;
+
+namespace {
+
+std::string GoldenText() {
+    std::ifstream in(KORV_FIXTURES_DIR "/save/small-game.json", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string ToJson(const data::Game& game) {
+    auto json = GameJson::ToJson(game);
+    EXPECT_TRUE(json.has_value());
+    return json.value_or("");
+}
+
+}  // namespace
+
+// The fixture is kept indented for reading; the save is its compact form, keys in the same order.
+TEST(GameJsonTest, SmallGameMatchesTheGoldenJson) {
+    const std::string json = ToJson(test::SmallGame());
+    EXPECT_EQ(json, Json::parse(GoldenText()).dump());
+    EXPECT_TRUE(json.starts_with("{\"gamePhase\":0,"));
+    EXPECT_TRUE(json.ends_with(",\"infiniteMode\":false}"));
+}
+
+TEST(GameJsonTest, GoldenReadsBackIntoTheSameGame) {
+    data::Game game = GameJson::FromJson(GoldenText());
+    EXPECT_EQ(game.Pc().Nickname(), "Gülşen Çelik");
+    EXPECT_EQ(game.Cash(), 10500);
+    EXPECT_EQ(game.Shop().InventoryList().at(0).Id(), "00000000-0000-4000-8000-000000000002");
+    EXPECT_EQ(game.GameStats(), test::SmallGame().GameStats());
+    EXPECT_EQ(ToJson(game), ToJson(test::SmallGame()));
+}
+
+TEST(GameJsonTest, NonAsciiNicknamesRoundTripByteForByte) {
+    for (const std::string nickname : {"İsmail Ağaoğlu ış", "Jürgen Weiß-Größe", "Françoise Lefèvre-Œuvré"}) {
+        data::Game game = GameJson::FromJson(ToJson(test::SmallGame(nickname)));
+        EXPECT_EQ(game.Pc().Nickname(), nickname);
+    }
+}
+
+TEST(GameJsonTest, AbsentRecordsAreWrittenAsDefaultsAndReadBackAsNone) {
+    data::Game saved = test::SmallGame();
+    ASSERT_FALSE(saved.Shop().InventoryList()[0].Item().Context());
+    const Json json = Json::parse(ToJson(saved));
+    const Json& item = json["shop"]["inventoryList"][0]["item"];
+    EXPECT_EQ(item["context"].dump(), R"({"id":0,"priceModifier":0.0,"rarity":0,"yearMin":0,"yearMax":0})");
+    EXPECT_EQ(json["currentAuctionSell"]["itemOnAuction"]["item"]["baseItem"]["id"], 0);
+    EXPECT_EQ(item["personality"]["yearMax"], 3000);  // the open-ended year as it stood
+
+    data::Game loaded = GameJson::FromJson(json.dump());
+    const data::Item& read = loaded.Shop().InventoryList()[0].Item();
+    EXPECT_FALSE(read.Context());
+    EXPECT_FALSE(read.HasContext());
+    EXPECT_TRUE(read.HasPersonality());
+    EXPECT_FALSE(loaded.CurrentAuctionSell().ItemOnAuction().Item().BaseItem());
+}
+
+TEST(GameJsonTest, MissingKeysKeepTheConstructorsValues) {
+    data::Game game = GameJson::FromJson(R"({"day":4,"npcAssetInfoList":[{"npc":{"type":2}}],"extra":1})");
+    EXPECT_EQ(game.Day(), 4);
+    EXPECT_EQ(game.Reputation(), 61);
+    EXPECT_EQ(game.PreFailCashTimesAvailable(), 3);
+    EXPECT_EQ(game.NextAuctionBuyDay(), -1);
+    EXPECT_EQ(game.GamePhase(), data::GamePhase::NULL_);
+    EXPECT_EQ(game.Difficulty(), data::DifficultyLevel::EASY);
+    const data::NPCAssetInfo& visit = game.NpcAssetInfoList().at(0);
+    EXPECT_EQ(visit.Npc().Type(), data::NPCType::RECURRENT);
+    EXPECT_EQ(visit.Npc().SpritePositions()[13], data::NPC::EMPTY_SPRITE);
+    EXPECT_EQ(visit.ScaleX(), data::NPCAssetInfo::UNDRAWN_SCALE);
+    EXPECT_TRUE(data::Guid::IsWellFormed(visit.Id()));
+}
+
+TEST(GameJsonTest, DamagedOrInvalidRecordsAreRefusedWithTheFieldsPath) {
+    struct Case {
+        const char* pointer;
+        Json value;
+        const char* message;
+    };
+    const Json figure13 = Json(std::vector<int>(13, -1));
+    const Case cases[] = {
+        {"/reputation", 0, "reputation: 0 is outside 1 to 100"},
+        {"/reputation", 101, "reputation: 101 is outside 1 to 100"},
+        {"/gamePhase", 7, "gamePhase: GamePhase has no member 7"},
+        {"/difficulty", 0, "difficulty: DifficultyLevel has no member 0"},
+        {"/encounterOutcomeList/0", 6, "encounterOutcomeList[0]: EncounterOutcome has no member 6"},
+        {"/shop/inventoryList/0/item/quality", 4,
+         "shop.inventoryList[0].item.quality: Quality has no member 4"},
+        {"/npcAssetInfoList/0/npc/spritePositions", figure13,
+         "npcAssetInfoList[0].npc.spritePositions: expected 14 entries, found 13"},
+        {"/npcAssetInfoList/0/npcSkillList/0", 9,
+         "npcAssetInfoList[0].npcSkillList[0]: NPCSkill has no member 9"},
+        {"/shop/inventoryList/0/item/baseItem/id", 0,
+         "shop.inventoryList[0].item: item without its base row"},
+        {"/npcAssetInfoList/0/npc/item/baseItem", nullptr,
+         "npcAssetInfoList[0].npc.item: item without its base row"},
+        {"/shop/inventoryList/0/item/finalRarity", 0,
+         "shop.inventoryList[0].item.finalRarity: Rarity has no member 0"},
+        {"/gameStats/stats/keys/1", 0, "An entry with the same key has already been added."},
+        {"/cash", "lots", "cash: expected a whole number, found string"},
+        {"/cash", 3'000'000'000LL, "cash: the number 3000000000 is outside the 32-bit range"},
+        {"/pc/nickname", 5, "pc.nickname: expected a text, found number"},
+        {"/shop/inventoryList", Json::object(), "shop.inventoryList: expected a list, found object"},
+    };
+    const Json golden = Json::parse(GoldenText());
+    for (const Case& c : cases) {
+        Json damaged = golden;
+        damaged[Json::json_pointer(c.pointer)] = c.value;
+        try {
+            GameJson::FromJson(damaged.dump());
+            ADD_FAILURE() << c.pointer << " was accepted";
+        } catch (const storage::SaveFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameJsonTest, StatisticsWithMoreKeysThanValuesFailWithTheCounts) {
+    Json damaged = Json::parse(GoldenText());
+    ASSERT_EQ(damaged["gameStats"]["stats"]["values"].size(), 2u);
+    damaged["gameStats"]["stats"]["keys"] = {0, 1, 2};
+    EXPECT_THROW(
+        {
+            try {
+                GameJson::FromJson(damaged.dump());
+            } catch (const storage::SaveFormatError& e) {
+                EXPECT_STREQ(
+                    e.what(),
+                    "gameStats.stats: there are 3 keys and 2 values after deserialization. Make sure "
+                    "that both key and value types are serializable.");
+                throw;
+            }
+        },
+        storage::SaveFormatError);
+}
+
+TEST(GameJsonTest, TextsThatAreNotJsonOrNotARecordAreRefused) {
+    for (const char* text : {"", "not json", "[1,2]", "{\"day\":4", "-"})
+        EXPECT_THROW(GameJson::FromJson(text), storage::SaveFormatError) << text;
+}
+
+TEST(GameJsonTest, AGameHoldingBrokenTextGivesNoJsonAndIsReported) {
+    data::RecordingAnalyticsSink sink;
+    data::ScopedAnalyticsSink scope(sink);
+    data::Game game = test::SmallGame("bad \xFF byte");
+    EXPECT_FALSE(GameJson::ToJson(game));
+    EXPECT_TRUE(sink.HasError("JSON"));
+    EXPECT_FALSE(GameJson::ToJsonBytes(game));
+    EXPECT_TRUE(sink.HasError("JSON_B"));
+    auto bytes = GameJson::ToJsonBytes(test::SmallGame());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), ToJson(test::SmallGame()));
+}
