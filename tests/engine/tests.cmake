@@ -1,0 +1,5 @@
+list(APPEND KORV_TEST_SOURCES
+  engine/SceneGraphTest.cpp
+  engine/ComponentTest.cpp
+  engine/RoutineTest.cpp
+)
