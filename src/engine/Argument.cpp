@@ -1,5 +1,7 @@
 #include "engine/Argument.h"
 
+#include <stdexcept>
+
 namespace korv::engine {
 
 const char* ArgumentKindName(ArgumentKind kind) {
@@ -27,6 +29,20 @@ std::string ArgumentToString(const Argument& argument) {
         std::string operator()(const std::string& v) const { return "\"" + v + "\""; }
     };
     return std::visit(Visitor{}, argument);
+}
+
+Argument ArgumentFromJson(const Json& value) {
+    if (value.is_null())
+        return {};
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer())
+        return value.get<int>();
+    if (value.is_number())
+        return value.get<float>();
+    if (value.is_string())
+        return value.get<std::string>();
+    throw std::invalid_argument("an argument is a number, a bool or a text, not " + value.dump());
 }
 
 }  // namespace korv::engine

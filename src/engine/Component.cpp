@@ -25,10 +25,10 @@ bool Component::IsActiveAndEnabled() const {
 bool Component::Call(std::string_view handler, const Argument& argument) {
     const HandlerSpec* spec = type_->FindHandler(handler);
     if (!spec) {
-        EngineLog::Error("No handler " + std::string(handler) + " on " + Describe());
+        EngineLog::Error("No handler " + std::string(handler) + " on " + DebugName());
         return false;
     }
-    return ExceptionBarrier::Run([&] { return "handler " + std::string(handler) + " of " + Describe(); },
+    return ExceptionBarrier::Run([&] { return "handler " + std::string(handler) + " of " + DebugName(); },
                                  [&] { spec->call(*this, argument); });
 }
 
@@ -38,7 +38,7 @@ void Component::Invoke(std::string_view handler, float delay) {
 
 void Component::InvokeRepeating(std::string_view handler, float delay, float rate) {
     if (!type_->FindHandler(handler)) {
-        EngineLog::Error("Invoke of unknown handler " + std::string(handler) + " on " + Describe());
+        EngineLog::Error("Invoke of unknown handler " + std::string(handler) + " on " + DebugName());
         return;
     }
     GetEngine().Delayed().Schedule(*this, handler, delay, rate);
@@ -85,7 +85,7 @@ void Component::Destroy(GameObject& object) const {
     Scene().Destroy(object);
 }
 
-std::string Component::Describe() const {
+std::string Component::DebugName() const {
     return owner_->Path() + " (" + type_->Name() + ")";
 }
 
@@ -93,20 +93,20 @@ void Component::RunAwake() {
     if (awoken_)
         return;
     awoken_ = true;
-    ExceptionBarrier::Run([this] { return "Awake of " + Describe(); }, [this] { Awake(); });
+    ExceptionBarrier::Run([this] { return "Awake of " + DebugName(); }, [this] { Awake(); });
 }
 
 void Component::RunStart() {
     started_ = true;
-    ExceptionBarrier::Run([this] { return "Start of " + Describe(); }, [this] { Start(); });
+    ExceptionBarrier::Run([this] { return "Start of " + DebugName(); }, [this] { Start(); });
 }
 
 void Component::RunUpdate() {
-    ExceptionBarrier::Run([this] { return "Update of " + Describe(); }, [this] { Update(); });
+    ExceptionBarrier::Run([this] { return "Update of " + DebugName(); }, [this] { Update(); });
 }
 
 void Component::RunLateUpdate() {
-    ExceptionBarrier::Run([this] { return "LateUpdate of " + Describe(); }, [this] { LateUpdate(); });
+    ExceptionBarrier::Run([this] { return "LateUpdate of " + DebugName(); }, [this] { LateUpdate(); });
 }
 
 void Component::SetLive(bool live) {
@@ -114,9 +114,9 @@ void Component::SetLive(bool live) {
         return;
     live_ = live;
     if (live) {
-        ExceptionBarrier::Run([this] { return "OnEnable of " + Describe(); }, [this] { OnEnable(); });
+        ExceptionBarrier::Run([this] { return "OnEnable of " + DebugName(); }, [this] { OnEnable(); });
     } else {
-        ExceptionBarrier::Run([this] { return "OnDisable of " + Describe(); }, [this] { OnDisable(); });
+        ExceptionBarrier::Run([this] { return "OnDisable of " + DebugName(); }, [this] { OnDisable(); });
     }
 }
 
@@ -126,7 +126,7 @@ void Component::RunDestroy() {
     GetEngine().Routines().StopAllOf(*this);
     GetEngine().Delayed().Cancel(*this);
     if (awoken_)
-        ExceptionBarrier::Run([this] { return "OnDestroy of " + Describe(); }, [this] { OnDestroy(); });
+        ExceptionBarrier::Run([this] { return "OnDestroy of " + DebugName(); }, [this] { OnDestroy(); });
 }
 
 }  // namespace korv::engine

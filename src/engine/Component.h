@@ -70,7 +70,7 @@ public:
     void Destroy(GameObject& object) const;
 
     /// "Canvas/Window/Button (Button)", for logs.
-    std::string Describe() const;
+    std::string DebugName() const;
 
 protected:
     virtual void Awake() {}

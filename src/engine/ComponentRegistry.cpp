@@ -22,4 +22,9 @@ std::vector<std::string> ComponentRegistry::Names() const {
     return names;
 }
 
+void ComponentRegistry::AddHook(std::string name, StateHookFactory factory) {
+    if (!hooks_.emplace(name, std::move(factory)).second)
+        throw std::logic_error("Two state hook types are registered as " + name);
+}
+
 }  // namespace korv::engine

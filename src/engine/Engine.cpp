@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/Animator.h"
+#include "engine/DocumentBuilder.h"
+#include "engine/EngineLog.h"
 #include "engine/ExceptionBarrier.h"
 
 namespace korv::engine {
@@ -8,6 +11,8 @@ Engine* Engine::current_ = nullptr;
 
 Engine::Engine(Vec2 screenSize) : previous_(current_), screenSize_(screenSize) {
     current_ = this;
+    registry_.Register<Animator>();
+    registry_.AddHook(std::string(SetBoolHook::TYPE_NAME), &SetBoolHook::Make);
 }
 
 Engine::~Engine() {
@@ -27,8 +32,63 @@ void Engine::RunFrame(double realDelta) {
     delayed_.Tick();
     routines_.Tick();
     UpdatePass(true);
-    scene_.Flush();
+    FlushPoint();
     input_.EndFrame();
+}
+
+void Engine::FlushPoint() {
+    scene_.Flush();
+    if (!pendingScene_)
+        return;
+    const Document* scene = std::exchange(pendingScene_, nullptr);
+    scene_.UnloadScene();
+    BuildScene(*scene);
+    // Loading may have marked objects (a second single instance): they go before the next frame.
+    scene_.Flush();
+}
+
+void Engine::BuildScene(const Document& scene) {
+    activeScene_ = scene.Name();
+    bool built =
+        ExceptionBarrier::Run("loading " + scene.Describe(), [&] { DocumentBuilder(*this, scene).Build(); });
+    if (!built)
+        return;
+    auto listeners = sceneLoadedListeners_;
+    for (auto& [handle, listener] : listeners)
+        ExceptionBarrier::Run("a scene-loaded listener", [&] { listener(activeScene_); });
+}
+
+GameObject& Engine::Instantiate(const Document& templateDocument, GameObject* parent) {
+    if (templateDocument.Kind() != DocumentKind::Template)
+        throw DocumentError(templateDocument.Describe() + " is not a template");
+    return *DocumentBuilder(*this, templateDocument).Build(parent).front();
+}
+
+GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent) {
+    const Document* document = documents_.Find(DocumentKind::Template, templateName);
+    if (!document) {
+        EngineLog::Error("No template named " + std::string(templateName));
+        return nullptr;
+    }
+    return &Instantiate(*document, parent);
+}
+
+void Engine::LoadScene(std::string_view name) {
+    const Document* scene = documents_.Find(DocumentKind::Scene, name);
+    if (!scene) {
+        EngineLog::Error("The scene " + std::string(name) + " cannot be loaded: no scene has that name");
+        return;
+    }
+    pendingScene_ = scene;
+}
+
+int Engine::AddSceneLoadedListener(SceneLoadedListener listener) {
+    sceneLoadedListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Engine::RemoveSceneLoadedListener(int handle) {
+    std::erase_if(sceneLoadedListeners_, [handle](const auto& entry) { return entry.first == handle; });
 }
 
 void Engine::CollectLive() {

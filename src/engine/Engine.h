@@ -8,6 +8,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/DelayedCalls.h"
+#include "engine/DocumentLibrary.h"
 #include "engine/FrameTime.h"
 #include "engine/Geometry.h"
 #include "engine/InputState.h"
@@ -39,6 +40,22 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     DelayedCalls& Delayed() { return delayed_; }
     ComponentRegistry& Registry() { return registry_; }
+    DocumentLibrary& Documents() { return documents_; }
+
+    /// Makes the template's objects, woken, as a new root or the last child of `parent`; returns
+    /// its root. Raises DocumentError on a value that does not fit.
+    GameObject& Instantiate(const Document& templateDocument, GameObject* parent = nullptr);
+    /// The same by the template's name in the library; logs an error and gives null when none.
+    GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
+
+    /// Asks for a scene by its name; it replaces the current one at the end of the frame (what is
+    /// kept across loads stays), then the scene-loaded listeners hear its name. An unknown name
+    /// is logged and changes nothing.
+    void LoadScene(std::string_view name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+    using SceneLoadedListener = std::function<void(const std::string& scene)>;
+    int AddSceneLoadedListener(SceneLoadedListener listener);
+    void RemoveSceneLoadedListener(int handle);
 
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -49,17 +66,24 @@ private:
     void StartPass();
     void UpdatePass(bool late);
     void CollectLive();
+    void FlushPoint();
+    void BuildScene(const Document& scene);
 
     static Engine* current_;
     Engine* previous_;
     Vec2 screenSize_;
     ComponentRegistry registry_;
+    DocumentLibrary documents_{registry_};
     FrameTime time_;
     InputState input_;
     RoutineScheduler routines_{time_};
     DelayedCalls delayed_{time_};
     SceneGraph scene_{*this};
     std::vector<Component*> live_;
+    const Document* pendingScene_ = nullptr;
+    std::string activeScene_;
+    std::vector<std::pair<int, SceneLoadedListener>> sceneLoadedListeners_;
+    int nextListener_ = 1;
 };
 
 }  // namespace korv::engine

@@ -160,7 +160,8 @@ T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
 
-/// An object reference in a document is the object's path from the document's root.
+/// An object reference in a document is the object's path from the document's root; it resolves
+/// once the whole tree exists.
 template <>
 struct PropertyReader<Handle<GameObject>> {
     static void Read(const Json& value, LoadContext& context,
@@ -169,10 +170,12 @@ struct PropertyReader<Handle<GameObject>> {
             return assign({});
         if (!value.is_string())
             context.Fail("expected an object path, found " + value.dump());
-        GameObject* object = context.ResolveObject(value.get<std::string>());
-        if (!object)
-            context.Fail("no object at path " + value.dump());
-        assign(object);
+        context.AfterTree([assign, &context, path = value.get<std::string>()] {
+            GameObject* object = context.ResolveObject(path);
+            if (!object)
+                context.Fail("no object at path \"" + path + "\"");
+            assign(object);
+        });
     }
     static void Check(const Json& value, DocumentCheck& check) {
         if (value.is_string() && !check.HasObject(value.get<std::string>()))
@@ -188,10 +191,10 @@ struct PropertyReader<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T
             return assign({});
         if (!value.is_string())
             context.Fail("expected an object path, found " + value.dump());
-        GameObject* object = context.ResolveObject(value.get<std::string>());
-        if (!object)
-            context.Fail("no object at path " + value.dump());
-        context.AfterTree([object, assign, &context, path = value.get<std::string>()] {
+        context.AfterTree([assign, &context, path = value.get<std::string>()] {
+            GameObject* object = context.ResolveObject(path);
+            if (!object)
+                context.Fail("no object at path \"" + path + "\"");
             T* component = object->GetComponent<T>();
             if (!component)
                 context.Fail("no " + std::string(T::TYPE_NAME) + " on " + path);

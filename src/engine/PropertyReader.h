@@ -12,6 +12,7 @@
 
 namespace korv::engine {
 
+class AnimatorController;
 class ComponentType;
 class Engine;
 class GameObject;
@@ -37,7 +38,16 @@ public:
     virtual bool HasObject(std::string_view path) const = 0;
     /// The component types on the object at this path, empty for no object.
     virtual std::vector<const ComponentType*> ComponentsAt(std::string_view path) const = 0;
-    virtual bool HasController(std::string_view name) const = 0;
+    virtual const AnimatorController* FindController(std::string_view name) const = 0;
+    virtual const ComponentType* FindType(std::string_view name) const = 0;
+    /// The path of the object whose property is being checked.
+    virtual const std::string& CurrentPath() const = 0;
+    /// A path below the current object ("" is the object itself).
+    std::string PathBelow(std::string_view relative) const {
+        if (relative.empty())
+            return CurrentPath();
+        return CurrentPath().empty() ? std::string(relative) : CurrentPath() + "/" + std::string(relative);
+    }
     /// Records an error; the document fails to load with all its errors listed.
     virtual void Error(const std::string& message) = 0;
 };

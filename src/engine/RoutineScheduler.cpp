@@ -70,7 +70,7 @@ bool RoutineScheduler::Step(Entry& entry, bool first) {
     bool finished = true;
     ++running_;
     ExceptionBarrier::Run(
-        [&entry] { return "routine of " + entry.owner->Describe(); },
+        [&entry] { return "routine of " + entry.owner->DebugName(); },
         [&] { finished = first ? ResumeAndArm(entry.routine.Handle()) : Pump(entry.routine.Handle()); });
     --running_;
     return finished;

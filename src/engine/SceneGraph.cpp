@@ -144,6 +144,12 @@ void SceneGraph::Clear() {
     doomedComponents_.clear();
 }
 
+void SceneGraph::Discard(GameObject& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    std::erase_if(siblings, [&object](const auto& o) { return o.get() == &object; });
+    ++generation_;
+}
+
 void SceneGraph::BeginBuild() {
     ++buildDepth_;
 }

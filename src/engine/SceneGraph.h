@@ -59,6 +59,9 @@ public:
     /// when they may have gone stale.
     std::uint64_t Generation() const { return generation_; }
 
+    /// Removes at once an object tree that never woke (a document that failed half-way).
+    void Discard(GameObject& object);
+
     /// While a document is built its components wait; EndBuild wakes the built roots together.
     void BeginBuild();
     void EndBuild(const std::vector<GameObject*>& builtRoots);

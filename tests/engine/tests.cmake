@@ -2,4 +2,6 @@ list(APPEND KORV_TEST_SOURCES
   engine/SceneGraphTest.cpp
   engine/ComponentTest.cpp
   engine/RoutineTest.cpp
+  engine/DocumentTest.cpp
+  engine/AnimatorTest.cpp
 )
