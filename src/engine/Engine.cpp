@@ -1,9 +1,18 @@
 #include "engine/Engine.h"
 
 #include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/DocumentBuilder.h"
 #include "engine/EngineLog.h"
 #include "engine/ExceptionBarrier.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollRect.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
 
 namespace korv::engine {
 
@@ -12,6 +21,16 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(Vec2 screenSize) : previous_(current_), screenSize_(screenSize) {
     current_ = this;
     registry_.Register<Animator>();
+    registry_.Register<Canvas>();
+    registry_.Register<Image>();
+    registry_.Register<Text>();
+    registry_.Register<RectMask>();
+    registry_.Register<Button>();
+    registry_.Register<Toggle>();
+    registry_.Register<Slider>();
+    registry_.Register<Scrollbar>();
+    registry_.Register<ScrollRect>();
+    registry_.Register<InputField>();
     registry_.AddHook(std::string(SetBoolHook::TYPE_NAME), &SetBoolHook::Make);
 }
 
@@ -28,12 +47,19 @@ Engine* Engine::Current() {
 void Engine::RunFrame(double realDelta) {
     time_.Advance(realDelta);
     StartPass();
+    events_.Process();
     UpdatePass(false);
     delayed_.Tick();
     routines_.Tick();
     UpdatePass(true);
     FlushPoint();
+    layout_.Build(scene_, screenSize_, *metrics_);
     input_.EndFrame();
+}
+
+void Engine::RefreshLayoutIfStale() {
+    if (layout_.Generation() != scene_.Generation())
+        layout_.Build(scene_, screenSize_, *metrics_);
 }
 
 void Engine::FlushPoint() {

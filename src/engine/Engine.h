@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetLibrary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DelayedCalls.h"
 #include "engine/DocumentLibrary.h"
+#include "engine/DrawList.h"
+#include "engine/EventSystem.h"
+#include "engine/FontMetrics.h"
 #include "engine/FrameTime.h"
 #include "engine/Geometry.h"
 #include "engine/InputState.h"
@@ -41,6 +45,16 @@ public:
     DelayedCalls& Delayed() { return delayed_; }
     ComponentRegistry& Registry() { return registry_; }
     DocumentLibrary& Documents() { return documents_; }
+    AssetLibrary& Assets() { return assets_; }
+    EventSystem& Events() { return events_; }
+
+    /// The layout of the last frame: what was drawn, in order, and where.
+    const DrawList& Layout() const { return layout_; }
+    /// Lays the frame out again if objects were destroyed since (raw pointers would be stale).
+    void RefreshLayoutIfStale();
+    const FontMetrics& Metrics() const { return *metrics_; }
+    /// The backend's font measurements; the engine keeps an approximation until one is set.
+    void SetFontMetrics(const FontMetrics* metrics) { metrics_ = metrics ? metrics : &approximateMetrics_; }
 
     /// Makes the template's objects, woken, as a new root or the last child of `parent`; returns
     /// its root. Raises DocumentError on a value that does not fit.
@@ -74,6 +88,11 @@ private:
     Vec2 screenSize_;
     ComponentRegistry registry_;
     DocumentLibrary documents_{registry_};
+    AssetLibrary assets_{documents_};
+    ApproximateFontMetrics approximateMetrics_;
+    const FontMetrics* metrics_ = &approximateMetrics_;
+    DrawList layout_;
+    EventSystem events_{*this};
     FrameTime time_;
     InputState input_;
     RoutineScheduler routines_{time_};

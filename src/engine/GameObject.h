@@ -183,6 +183,16 @@ struct PropertyReader<Handle<GameObject>> {
     }
 };
 
+namespace detail {
+template <class T>
+std::string TypeLabel() {
+    if constexpr (requires { T::TYPE_NAME; })
+        return detail::TypeLabel<T>();
+    else
+        return "component of the wanted kind";
+}
+}  // namespace detail
+
 /// A component reference is the path of its object; the object's first component of the type.
 template <class T>
 struct PropertyReader<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -197,7 +207,7 @@ struct PropertyReader<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T
                 context.Fail("no object at path \"" + path + "\"");
             T* component = object->GetComponent<T>();
             if (!component)
-                context.Fail("no " + std::string(T::TYPE_NAME) + " on " + path);
+                context.Fail("no " + detail::TypeLabel<T>() + " on " + path);
             assign(component);
         });
     }
@@ -211,7 +221,7 @@ struct PropertyReader<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T
         for (const ComponentType* type : check.ComponentsAt(path))
             if (dynamic_cast<T*>(type->Create().get()))
                 return;
-        check.Error("no " + std::string(T::TYPE_NAME) + " on \"" + path + "\"");
+        check.Error("no " + detail::TypeLabel<T>() + " on \"" + path + "\"");
     }
 };
 

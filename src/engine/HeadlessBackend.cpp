@@ -1,5 +1,7 @@
 #include "engine/HeadlessBackend.h"
 
+#include "engine/Text.h"
+
 namespace korv::engine {
 
 HeadlessBackend::HeadlessBackend(Engine& engine, double frameDelta)
@@ -63,6 +65,23 @@ void HeadlessBackend::ClickAt(Vec2 screenPosition, MouseButton button) {
     });
     Queue(1, [button](InputState& input) { input.ReleaseMouse(button); });
     Step(2);
+}
+
+bool HeadlessBackend::Click(std::string_view path, MouseButton button) {
+    engine_.RefreshLayoutIfStale();
+    GameObject* object = engine_.Scene().Find(path);
+    if (!object)
+        return false;
+    ClickAt(object->GetTransform().screenRect.Center(), button);
+    return true;
+}
+
+std::vector<std::string> HeadlessBackend::VisibleTexts() const {
+    std::vector<std::string> texts;
+    for (const DrawItem& item : engine_.Layout().Items())
+        if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            texts.push_back(text->VisibleText());
+    return texts;
 }
 
 }  // namespace korv::engine

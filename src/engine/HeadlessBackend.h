@@ -33,6 +33,11 @@ public:
     void Wheel(float steps);
     /// Clicks at a screen point: move and press in one frame, release in the next; runs both.
     void ClickAt(Vec2 screenPosition, MouseButton button = MouseButton::Left);
+    /// Clicks the middle of the active object at this path as last laid out; false (and
+    /// nothing clicked) when there is none.
+    bool Click(std::string_view path, MouseButton button = MouseButton::Left);
+    /// The visible text of every text drawn in the last frame, in drawing order.
+    std::vector<std::string> VisibleTexts() const;
 
     Engine& GetEngine() { return engine_; }
 

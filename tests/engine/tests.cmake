@@ -4,4 +4,5 @@ list(APPEND KORV_TEST_SOURCES
   engine/RoutineTest.cpp
   engine/DocumentTest.cpp
   engine/AnimatorTest.cpp
+  engine/UiTest.cpp
 )
