@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/DocumentBuilder.h"
@@ -31,6 +32,7 @@ Engine::Engine(Vec2 screenSize) : previous_(current_), screenSize_(screenSize) {
     registry_.Register<Scrollbar>();
     registry_.Register<ScrollRect>();
     registry_.Register<InputField>();
+    registry_.Register<AudioSource>();
     registry_.AddHook(std::string(SetBoolHook::TYPE_NAME), &SetBoolHook::Make);
 }
 
@@ -51,6 +53,7 @@ void Engine::RunFrame(double realDelta) {
     UpdatePass(false);
     delayed_.Tick();
     routines_.Tick();
+    audio_.Tick();
     UpdatePass(true);
     FlushPoint();
     layout_.Build(scene_, screenSize_, *metrics_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/AssetLibrary.h"
+#include "engine/AudioSystem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DelayedCalls.h"
 #include "engine/DocumentLibrary.h"
@@ -47,6 +48,7 @@ public:
     DocumentLibrary& Documents() { return documents_; }
     AssetLibrary& Assets() { return assets_; }
     EventSystem& Events() { return events_; }
+    AudioSystem& Audio() { return audio_; }
 
     /// The layout of the last frame: what was drawn, in order, and where.
     const DrawList& Layout() const { return layout_; }
@@ -95,6 +97,7 @@ private:
     EventSystem events_{*this};
     FrameTime time_;
     InputState input_;
+    AudioSystem audio_{time_};
     RoutineScheduler routines_{time_};
     DelayedCalls delayed_{time_};
     SceneGraph scene_{*this};

@@ -23,6 +23,7 @@ struct PlacedRun {
     TextRun run;
     float x = 0;
     float width = 0;
+    float y = 0;  // down from the line's top, so that runs of different sizes share a baseline
 };
 
 struct TextLine {

@@ -66,7 +66,7 @@ void Text::Paint(Painter& painter, const DrawItem& item) const {
         for (const PlacedRun& placed : line.runs) {
             Color color = placed.run.color;
             color.a *= alpha / (GetColor().a > 0 ? GetColor().a : 1);
-            painter.DrawText(placed.run.text, {x + placed.x * item.scale.x, y},
+            painter.DrawText(placed.run.text, {x + placed.x * item.scale.x, y + placed.y * item.scale.y},
                              placed.run.size * item.scale.y, placed.run.bold, color,
                              outlineWidth_ * item.scale.y, outlineColor_, item.clip);
         }

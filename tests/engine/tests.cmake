@@ -5,4 +5,6 @@ list(APPEND KORV_TEST_SOURCES
   engine/DocumentTest.cpp
   engine/AnimatorTest.cpp
   engine/UiTest.cpp
+  engine/SdlBackendTest.cpp
+  engine/WindowTest.cpp
 )
