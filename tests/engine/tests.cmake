@@ -7,4 +7,5 @@ list(APPEND KORV_TEST_SOURCES
   engine/UiTest.cpp
   engine/SdlBackendTest.cpp
   engine/WindowTest.cpp
+  engine/AssetBundleTest.cpp
 )

@@ -1,3 +1,4 @@
 list(APPEND KORV_TEST_SOURCES
+  storage/AssetBundleManagerTest.cpp
   storage/SaveServiceFilesTest.cpp
 )
