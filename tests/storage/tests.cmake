@@ -1,4 +1,5 @@
 list(APPEND KORV_TEST_SOURCES
+  storage/AssetBundleManagerTest.cpp
   storage/CSVLoaderTest.cpp
   storage/CsvReaderTest.cpp
   storage/DataServiceQueryTest.cpp

@@ -1,11 +1,11 @@
-#include "data/ItemPersonality.h"
+#include "data/ItemFeature.h"
 
 #include "data/DebugText.h"
 
 namespace korv::data {
 
-std::string ItemPersonality::ToString() const {
-    return DebugText("ItemPersonality")
+std::string ItemFeature::Describe(const char* typeName) const {
+    return DebugText(typeName)
         .Add("id", id)
         .Add("priceModifier", priceModifier)
         .Add("rarity", rarity)

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Argument.h"
+#include "engine/Json.h"
+#include "engine/PropertyReader.h"
+
+namespace korv::engine {
+
+class Component;
+
+/// A handler reachable by name: messages, delayed calls, button bindings and animation events
+/// all arrive here.
+struct HandlerSpec {
+    ArgumentKind kind = ArgumentKind::None;
+    std::function<void(Component&, const Argument&)> call;
+    /// For an enumeration argument: whether a text names a member, checked when a document loads.
+    std::function<bool(const std::string&)> acceptsText;
+};
+
+struct PropertySpec {
+    std::function<void(Component&, const Json&, LoadContext&)> apply;
+    std::function<void(const Json&, DocumentCheck&)> check;
+};
+
+/// The per-type table of a component class: its name, how to make one, its handlers by name and
+/// the properties a document may set. Built once per class from the class's `Describe`.
+class ComponentType {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    ComponentType(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+
+    /// The table of class T, built on first use from T::TYPE_NAME and T::Describe(TypeBuilder&).
+    template <class T>
+    static const ComponentType& Of();
+
+    const std::string& Name() const { return name_; }
+    std::unique_ptr<Component> Create() const;
+    const HandlerSpec* FindHandler(std::string_view name) const;
+    const PropertySpec* FindProperty(std::string_view name) const;
+    std::vector<std::string> HandlerNames() const;
+
+    void AddHandler(std::string name, HandlerSpec spec);
+    void AddProperty(std::string name, PropertySpec spec);
+
+private:
+    std::string name_;
+    Factory factory_;
+    std::map<std::string, HandlerSpec, std::less<>> handlers_;
+    std::map<std::string, PropertySpec, std::less<>> properties_;
+};
+
+namespace detail {
+
+template <class A>
+constexpr ArgumentKind KindFor() {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, int>)
+        return ArgumentKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgumentKind::Float;
+    else if constexpr (std::is_same_v<D, bool>)
+        return ArgumentKind::Bool;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgumentKind::Text;
+    else
+        static_assert(sizeof(A) == 0, "a handler takes no argument, or one int, float, bool or std::string");
+}
+
+/// Takes the argument a handler asked for; an int also serves a float handler.
+template <class A>
+std::decay_t<A> ArgumentAs(const Argument& argument, std::string_view handler) {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, float>)
+        if (auto* i = std::get_if<int>(&argument))
+            return static_cast<float>(*i);
+    if (auto* value = std::get_if<D>(&argument))
+        return *value;
+    throw std::invalid_argument("Handler " + std::string(handler) + " takes " +
+                                ArgumentKindName(KindFor<A>()) + ", was given " + ArgumentToString(argument));
+}
+
+}  // namespace detail
+
+/// Fills a ComponentType from a class's `static void Describe(TypeBuilder& type)`.
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    template <class C>
+    TypeBuilder& Handler(std::string name, void (C::*method)()) {
+        type_.AddHandler(name, {ArgumentKind::None,
+                                [method](Component& c, const Argument&) { (static_cast<C&>(c).*method)(); }});
+        return *this;
+    }
+
+    template <class C, class A>
+    TypeBuilder& Handler(std::string name, void (C::*method)(A)) {
+        type_.AddHandler(name, {detail::KindFor<A>(), [method, name](Component& c, const Argument& argument) {
+                                    (static_cast<C&>(c).*method)(detail::ArgumentAs<A>(argument, name));
+                                }});
+        return *this;
+    }
+
+    /// A handler whose argument is an enumeration member given by name in documents.
+    template <class C, class E>
+    TypeBuilder& EnumHandler(std::string name, void (C::*method)(E),
+                             std::optional<E> (*parse)(std::string_view)) {
+        HandlerSpec spec{ArgumentKind::Text, [method, parse, name](Component& c, const Argument& argument) {
+                             auto text = detail::ArgumentAs<std::string>(argument, name);
+                             auto value = parse(text);
+                             if (!value)
+                                 throw std::invalid_argument("Handler " + name + " cannot take " + text);
+                             (static_cast<C&>(c).*method)(*value);
+                         }};
+        spec.acceptsText = [parse](const std::string& text) { return parse(text).has_value(); };
+        type_.AddHandler(name, std::move(spec));
+        return *this;
+    }
+
+    template <class C, class T>
+    TypeBuilder& Property(std::string name, void (C::*setter)(T)) {
+        using V = std::decay_t<T>;
+        type_.AddProperty(name, {[setter](Component& c, const Json& value, LoadContext& context) {
+                                     PropertyReader<V>::Read(value, context, [&c, setter](V v) {
+                                         (static_cast<C&>(c).*setter)(std::move(v));
+                                     });
+                                 },
+                                 CheckFor<V>()});
+        return *this;
+    }
+
+    template <class C, class V>
+    TypeBuilder& Property(std::string name, V C::*field) {
+        type_.AddProperty(name, {[field](Component& c, const Json& value, LoadContext& context) {
+                                     PropertyReader<V>::Read(value, context, [&c, field](V v) {
+                                         static_cast<C&>(c).*field = std::move(v);
+                                     });
+                                 },
+                                 CheckFor<V>()});
+        return *this;
+    }
+
+private:
+    template <class V>
+    static std::function<void(const Json&, DocumentCheck&)> CheckFor() {
+        if constexpr (requires(const Json& j, DocumentCheck& d) { PropertyReader<V>::Check(j, d); })
+            return [](const Json& value, DocumentCheck& check) { PropertyReader<V>::Check(value, check); };
+        else
+            return {};
+    }
+
+    ComponentType& type_;
+};
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+    static_assert(std::is_base_of_v<Component, T>);
+    static const ComponentType type = [] {
+        ComponentType t(std::string(T::TYPE_NAME), [] { return std::unique_ptr<Component>(new T()); });
+        TypeBuilder builder(t);
+        if constexpr (requires(TypeBuilder & b) { T::Describe(b); })
+            T::Describe(builder);
+        return t;
+    }();
+    return type;
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,103 @@
+#include "engine/DocumentBuilder.h"
+
+#include "engine/Engine.h"
+
+namespace korv::engine {
+
+std::vector<GameObject*> DocumentBuilder::Build(GameObject* parent) {
+    SceneGraph& scene = engine_.Scene();
+    scene.BeginBuild();
+    try {
+        const Json& body = document_.Body();
+        if (document_.Kind() == DocumentKind::Template)
+            MakeObject(body.at("root"), parent, true);
+        else
+            for (const Json& node : body.at("objects"))
+                MakeObject(node, parent, true);
+        // References resolve here, once every object exists.
+        // Steps may add steps (a list of references resolves item by item).
+        for (std::size_t i = 0; i < after_.size(); ++i) {
+            auto [spot, step] = std::move(after_[i]);
+            spot_ = spot;
+            step();
+        }
+    } catch (...) {
+        for (GameObject* root : roots_)
+            scene.Discard(*root);
+        scene.EndBuild({});
+        throw;
+    }
+    scene.EndBuild(roots_);
+    return roots_;
+}
+
+GameObject* DocumentBuilder::ResolveObject(std::string_view path) {
+    if (roots_.empty())
+        return nullptr;
+    if (document_.Kind() == DocumentKind::Template)
+        return path.empty() ? roots_[0] : roots_[0]->Find(path);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* root : roots_)
+        if (root->Name() == first)
+            return slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
+    return nullptr;
+}
+
+void DocumentBuilder::Fail(const std::string& message) {
+    throw DocumentError(document_.Describe() + ", " + spot_ + ": " + message);
+}
+
+GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bool root) {
+    GameObject& object = engine_.Scene().CreateObject(node.at("name").get<std::string>(), parent);
+    if (root)
+        roots_.push_back(&object);
+    object.SetTag(node.value("tag", ""));
+    if (node.contains("rect"))
+        SetRect(object, node["rect"]);
+    if (!node.value("active", true))
+        object.SetActive(false);
+    for (const Json& spec : ListOf(node, "components")) {
+        std::string typeName = spec.at("type");
+        spot_ = "object " + object.Path() + ", " + typeName;
+        const ComponentType* type = engine_.Registry().Find(typeName);
+        if (!type)
+            Fail("unknown component type");
+        Component& component = object.AddComponent(*type);
+        for (const auto& [key, value] : spec.items()) {
+            if (key == "type")
+                continue;
+            spot_ = "object " + object.Path() + ", " + typeName + "." + key;
+            const PropertySpec* property = type->FindProperty(key);
+            if (!property)
+                Fail("no such property");
+            try {
+                property->apply(component, value, *this);
+            } catch (const DocumentError&) {
+                throw;
+            } catch (const std::exception& e) {
+                Fail(e.what());
+            }
+        }
+    }
+    for (const Json& child : ListOf(node, "children"))
+        MakeObject(child, &object, false);
+    return object;
+}
+
+void DocumentBuilder::SetRect(GameObject& object, const Json& rect) {
+    Transform& t = object.GetTransform();
+    spot_ = "object " + object.Path() + ", rect";
+    auto read = [&](const char* key, Vec2& into) {
+        if (rect.contains(key))
+            PropertyReader<Vec2>::Read(rect[key], *this, [&into](Vec2 v) { into = v; });
+    };
+    read("anchorMin", t.anchorMin);
+    read("anchorMax", t.anchorMax);
+    read("pivot", t.pivot);
+    read("position", t.position);
+    read("size", t.size);
+    read("scale", t.scale);
+}
+
+}  // namespace korv::engine

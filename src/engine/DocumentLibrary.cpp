@@ -1,0 +1,199 @@
+#include "engine/DocumentLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/PropertyReader.h"
+
+namespace korv::engine {
+
+namespace {
+
+/// Walks a document's object tree without making anything, collecting every name that does not
+/// resolve.
+class DocumentChecker : public DocumentCheck {
+public:
+    DocumentChecker(const Document& document, const ComponentRegistry& registry,
+                    const DocumentLibrary& library)
+        : document_(document), registry_(registry), library_(library) {}
+
+    void Run() {
+        const Json& body = document_.Body();
+        if (document_.Kind() == DocumentKind::Template) {
+            if (!body.contains("root") || !body["root"].is_object())
+                return Error("a template needs a \"root\" object");
+            Index(body["root"], "");
+        } else {
+            if (!body.contains("objects") || !body["objects"].is_array())
+                return Error("a scene needs an \"objects\" list");
+            for (const Json& node : body["objects"])
+                Index(node, NameOf(node));
+        }
+        for (const auto& [path, node] : nodes_)
+            CheckNode(path, *node);
+    }
+
+    void Throw() const {
+        if (errors_.empty())
+            return;
+        std::string message = document_.Describe() + ":";
+        for (const std::string& error : errors_)
+            message += "\n  " + error;
+        throw DocumentError(message);
+    }
+
+    bool HasObject(std::string_view path) const override { return nodes_.count(std::string(path)) > 0; }
+    std::vector<const ComponentType*> ComponentsAt(std::string_view path) const override {
+        std::vector<const ComponentType*> types;
+        auto it = nodes_.find(std::string(path));
+        if (it == nodes_.end())
+            return types;
+        for (const Json& c : ListOf(*it->second, "components"))
+            if (c.is_object() && c.contains("type") && c["type"].is_string())
+                if (const ComponentType* type = registry_.Find(c["type"].get<std::string>()))
+                    types.push_back(type);
+        return types;
+    }
+    const AnimatorController* FindController(std::string_view name) const override {
+        return library_.FindController(name).get();
+    }
+    const ComponentType* FindType(std::string_view name) const override { return registry_.Find(name); }
+    const std::string& CurrentPath() const override { return currentPath_; }
+    void Error(const std::string& message) override {
+        errors_.push_back((currentSpot_.empty() ? "" : currentSpot_ + ": ") + message);
+    }
+
+private:
+    static std::string NameOf(const Json& node) {
+        return node.is_object() && node.contains("name") && node["name"].is_string()
+                   ? node["name"].get<std::string>()
+                   : std::string();
+    }
+
+    void Index(const Json& node, const std::string& path) {
+        if (!node.is_object())
+            return Error("an object must be a JSON object, found " + node.dump());
+        nodes_.emplace(path, &node);
+        for (const Json& child : ListOf(node, "children")) {
+            std::string name = NameOf(child);
+            Index(child, path.empty() ? name : path + "/" + name);
+        }
+    }
+
+    void CheckNode(const std::string& path, const Json& node) {
+        static const std::set<std::string, std::less<>> keys = {"name", "tag",        "active",
+                                                                "rect", "components", "children"};
+        static const std::set<std::string, std::less<>> rectKeys = {"anchorMin", "anchorMax", "pivot",
+                                                                    "position",  "size",      "scale"};
+        currentPath_ = path;
+        currentSpot_ = "object \"" + path + "\"";
+        if (NameOf(node).empty())
+            Error("needs a non-empty \"name\"");
+        for (const auto& [key, value] : node.items())
+            if (!keys.count(key))
+                Error("unknown key \"" + key + "\"");
+        const Json rect = node.value("rect", Json::object());
+        for (const auto& [key, value] : rect.items())
+            if (!rectKeys.count(key))
+                Error("unknown rect key \"" + key + "\"");
+        for (const Json& component : ListOf(node, "components")) {
+            std::string typeName = component.is_object() ? component.value("type", "") : "";
+            const ComponentType* type = registry_.Find(typeName);
+            currentSpot_ = "object \"" + path + "\"";
+            if (!type) {
+                Error("unknown component type \"" + typeName + "\"");
+                continue;
+            }
+            for (const auto& [key, value] : component.items()) {
+                if (key == "type")
+                    continue;
+                currentSpot_ = "object \"" + path + "\", " + typeName + "." + key;
+                const PropertySpec* property = type->FindProperty(key);
+                if (!property)
+                    Error("no such property");
+                else if (property->check)
+                    property->check(value, *this);
+            }
+        }
+        currentSpot_.clear();
+    }
+
+    const Document& document_;
+    const ComponentRegistry& registry_;
+    const DocumentLibrary& library_;
+    std::map<std::string, const Json*> nodes_;
+    std::vector<std::string> errors_;
+    std::string currentPath_;
+    std::string currentSpot_;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw DocumentError("Cannot read the document " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+const Document& DocumentLibrary::Add(std::string_view text, const std::string& source) {
+    return Add(Document::Parse(text, source));
+}
+
+const Document& DocumentLibrary::Add(Document parsed) {
+    auto document = std::make_unique<Document>(std::move(parsed));
+    auto key = std::make_pair(document->Kind(), document->Name());
+    if (documents_.count(key))
+        throw DocumentError(document->Describe() + ": a " + Document::KindName(document->Kind()) +
+                            " named '" + document->Name() + "' is already known");
+    if (document->Kind() == DocumentKind::Controller)
+        controllers_[document->Name()] = AnimatorController::Read(*document, registry_.HookTypes());
+    else
+        Check(*document);
+    return *(documents_[key] = std::move(document));
+}
+
+void DocumentLibrary::AddFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::pair<std::filesystem::path, Document>> parsed;
+    for (const auto& file : files)
+        parsed.emplace_back(file, Document::Parse(ReadFile(file), file.string()));
+    std::stable_partition(parsed.begin(), parsed.end(),
+                          [](const auto& p) { return p.second.Kind() == DocumentKind::Controller; });
+    for (auto& [file, document] : parsed)
+        Add(std::move(document));
+}
+
+const Document* DocumentLibrary::Find(DocumentKind kind, std::string_view name) const {
+    auto it = documents_.find(std::make_pair(kind, std::string(name)));
+    return it == documents_.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const AnimatorController> DocumentLibrary::FindController(std::string_view name) const {
+    auto it = controllers_.find(name);
+    return it == controllers_.end() ? nullptr : it->second;
+}
+
+std::vector<const Document*> DocumentLibrary::All() const {
+    std::vector<const Document*> all;
+    for (const auto& [key, document] : documents_)
+        all.push_back(document.get());
+    return all;
+}
+
+void DocumentLibrary::Check(const Document& document) const {
+    DocumentChecker checker(document, registry_, *this);
+    checker.Run();
+    checker.Throw();
+}
+
+}  // namespace korv::engine

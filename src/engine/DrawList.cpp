@@ -1,0 +1,95 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectMask.h"
+#include "engine/SceneGraph.h"
+
+namespace korv::engine {
+
+void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics) {
+    items_.clear();
+    generation_ = scene.Generation();
+    struct Root {
+        GameObject* object;
+        int order;
+        std::size_t index;
+    };
+    std::vector<Root> roots;
+    for (std::size_t i = 0; i < scene.Roots().size(); ++i) {
+        GameObject& root = *scene.Roots()[i];
+        if (!root.ActiveSelf())
+            continue;
+        Canvas* canvas = root.GetComponent<Canvas>();
+        roots.push_back({&root, canvas ? canvas->SortingOrder() : 0, i});
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Root& a, const Root& b) { return a.order < b.order; });
+    Rect screenRect{0, 0, screen.x, screen.y};
+    for (const Root& root : roots) {
+        // A root without a canvas is laid out like a canvas that follows the width.
+        Canvas* canvas = root.object->GetComponent<Canvas>();
+        float factor = canvas ? canvas->ScaleFactor(screen)
+                              : Canvas::ScaleFactor(screen, Canvas::REFERENCE_RESOLUTION, 0);
+        Transform& t = root.object->GetTransform();
+        if (canvas) {
+            // A canvas covers the screen whatever its rect says.
+            t.screenRect = screenRect;
+            t.screenScale = {factor, factor};
+            for (std::size_t i = 0; i < root.object->Children().size(); ++i)
+                Visit(*root.object->Children()[i], screenRect, t.screenScale, screenRect, metrics);
+            for (const auto& c : root.object->Components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
+                    items_.push_back({g, root.object, screenRect, t.screenScale, screenRect, false});
+        } else {
+            Visit(*root.object, screenRect, {factor, factor}, screenRect, metrics);
+        }
+    }
+}
+
+void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScale, Rect clip,
+                     const FontMetrics& metrics) {
+    if (!object.ActiveSelf())
+        return;
+    Transform& t = object.GetTransform();
+    Vec2 parentSize{parentRect.width / parentScale.x, parentRect.height / parentScale.y};
+    Vec2 anchorMin = parentSize * t.anchorMin, anchorMax = parentSize * t.anchorMax;
+    Vec2 size = anchorMax - anchorMin + t.size;
+    Vec2 pivotAt = anchorMin + (anchorMax - anchorMin) * t.pivot + t.position;
+    Vec2 scale = parentScale * t.scale;
+    Vec2 pivotOnScreen{parentRect.x + pivotAt.x * parentScale.x, parentRect.y + pivotAt.y * parentScale.y};
+    float width = size.x * std::fabs(scale.x), height = size.y * std::fabs(scale.y);
+    Rect rect{pivotOnScreen.x - t.pivot.x * width, pivotOnScreen.y - t.pivot.y * height, width, height};
+    t.screenRect = rect;
+    t.screenScale = {std::fabs(scale.x), std::fabs(scale.y)};
+    bool flip = scale.x < 0;
+    for (const auto& c : object.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
+            g->Prepare(metrics, size);
+            items_.push_back({g, &object, rect, t.screenScale, clip, flip});
+        }
+    if (object.GetComponent<RectMask>())
+        clip = clip.Intersect(rect);
+    // Children are laid out in the parent's unsigned rectangle; a mirror only flips pictures.
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        Visit(*object.Children()[i], rect, t.screenScale, clip, metrics);
+}
+
+GameObject* DrawList::Raycast(Vec2 point) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if (it->graphic->RaycastTarget() && it->rect.Contains(point) && it->clip.Contains(point) &&
+            it->owner->ActiveInHierarchy())
+            return it->owner;
+    return nullptr;
+}
+
+void DrawList::Paint(Painter& painter) const {
+    for (const DrawItem& item : items_)
+        if (!item.clip.Empty())
+            item.graphic->Paint(painter, item);
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,43 @@
+#include "engine/Selectable.h"
+
+#include "engine/GameObject.h"
+
+namespace korv::engine {
+
+void Selectable::Describe(TypeBuilder& type) {
+    type.Property("interactable", &Selectable::SetInteractable)
+        .Property("targetGraphic", &Selectable::targetGraphic_)
+        .Property("pressedColor", &Selectable::pressedColor_)
+        .Property("disabledColor", &Selectable::disabledColor_);
+}
+
+void Selectable::Awake() {
+    if (!targetGraphic_)
+        targetGraphic_ = Owner().GetComponent<Graphic>();
+    ApplyTint();
+}
+
+void Selectable::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable)
+        pressed_ = false;
+    if (Awoken())
+        ApplyTint();
+}
+
+void Selectable::OnPointerDown(Vec2) {
+    pressed_ = true;
+    ApplyTint();
+}
+
+void Selectable::OnPointerUp(Vec2) {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+    if (Graphic* graphic = targetGraphic_.Get())
+        graphic->SetTint(!interactable_ ? disabledColor_ : pressed_ ? pressedColor_ : Color{});
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,201 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/EngineLog.h"
+#include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/SdlPainter.h"
+#include "engine/sdl/TtfFonts.h"
+
+namespace korv::engine::sdl {
+
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<MouseButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (options_.window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("No video");
+        videoStarted_ = true;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        if (!window_)
+            Fail("No window");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_StartTextInput();
+    } else {
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_)
+            Fail("No off-screen surface");
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    }
+    if (!renderer_)
+        Fail("No renderer");
+    fonts_ = std::make_unique<TtfFonts>();
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
+    engine_.SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    engine_.SetFontMetrics(fonts_.get());
+    if (options_.audio) {
+        try {
+            engine_.Audio().SetDevice(std::make_unique<MixerAudioDevice>());
+        } catch (const std::exception& e) {
+            EngineLog::Warning(std::string("Sound is off: ") + e.what());
+        }
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    engine_.SetFontMetrics(nullptr);
+    if (options_.audio)
+        engine_.Audio().SetDevice(std::make_unique<SilentAudioDevice>(engine_.Time()));
+    painter_.reset();
+    fonts_.reset();
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::PollEvents() {
+    if (!window_)
+        return;
+    InputState& input = engine_.Input();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_KEYDOWN:
+                if (auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
+                    input.PressKey(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = KeyOf(event.key.keysym.sym))
+                    input.ReleaseKey(*key);
+                break;
+            case SDL_TEXTINPUT:
+                input.Type(event.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                input.MoveMouse({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                input.MoveMouse({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                if (auto button = ButtonOf(event.button.button))
+                    event.type == SDL_MOUSEBUTTONDOWN ? input.PressMouse(*button)
+                                                      : input.ReleaseMouse(*button);
+                break;
+            case SDL_MOUSEWHEEL:
+                input.Scroll(static_cast<float>(event.wheel.y));
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    engine_.SetScreenSize(
+                        {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlBackend::Frame(double realDelta) {
+    PollEvents();
+    engine_.RunFrame(realDelta);
+    Draw();
+}
+
+void SdlBackend::Draw() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    engine_.Layout().Paint(*painter_);
+    painter_->EndFrame();
+    if (window_)
+        SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Run() {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double delta = 1.0 / engine_.Time().TargetFrameRate();
+    while (!quit_) {
+        Frame(delta);
+        double target = 1.0 / std::max(1, engine_.Time().TargetFrameRate());
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < target)
+            SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+        Uint64 now = SDL_GetPerformanceCounter();
+        delta = static_cast<double>(now - last) / frequency;
+        last = now;
+    }
+}
+
+bool SdlBackend::SavePng(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved =
+        shot &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved)
+        EngineLog::Error("The frame cannot be saved to " + file.string() + ": " + SDL_GetError());
+    if (shot)
+        SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace korv::engine::sdl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace korv::engine::sdl {
+
+class SdlPainter;
+class TtfFonts;
+
+/// Runs the engine with SDL2: in a window, or on an off-screen surface (which needs no video
+/// driver, so it works with SDL_VIDEODRIVER=dummy). Text is measured and drawn with the real
+/// font; the frame can be read back as a PNG.
+class SdlBackend {
+public:
+    struct Options {
+        int width = 1920;
+        int height = 1080;
+        bool window = false;
+        std::string title = "Korvastelle";
+        /// Play sound through SDL_mixer; without it the engine's silent device stays.
+        bool audio = false;
+    };
+
+    /// Raises std::runtime_error when SDL cannot give what was asked.
+    SdlBackend(Engine& engine, Options options);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// One frame: the window's events become input, the engine runs, the frame is drawn.
+    void Frame(double realDelta);
+    /// Frames until the window is closed (or Quit is asked), at the engine's target rate.
+    void Run();
+    void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+    /// Writes what the last frame drew; false (and logged) when it cannot.
+    bool SavePng(const std::filesystem::path& file);
+    SDL_Window* Window() const { return window_; }
+
+private:
+    void PollEvents();
+    void Draw();
+
+    Engine& engine_;
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the off-screen target
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TtfFonts> fonts_;
+    std::unique_ptr<SdlPainter> painter_;
+    bool quit_ = false;
+    bool videoStarted_ = false;
+};
+
+}  // namespace korv::engine::sdl

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "data/Log.h"
+#include "engine/BoundEvent.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/SingleInstance.h"
+
+namespace korv::engine {
+namespace {
+
+using data::LogCapture;
+using data::LogLevel;
+
+struct Panel : Component {
+    static constexpr std::string_view TYPE_NAME = "Panel";
+    static void Describe(TypeBuilder& type) {
+        type.Property("count", &Panel::count)
+            .Property("label", &Panel::label)
+            .Property("tint", &Panel::tint)
+            .Property("partner", &Panel::partner)
+            .Property("partnerPanel", &Panel::partnerPanel)
+            .Property("onPoke", &Panel::onPoke)
+            .Handler("Pressed", &Panel::Pressed)
+            .Handler("Named", &Panel::Named)
+            .Handler("Plain", &Panel::Plain);
+    }
+    int count = 0;
+    std::string label;
+    Color tint;
+    Handle<GameObject> partner;
+    Handle<Panel> partnerPanel;
+    BoundEvent onPoke;
+    bool partnerSeenAtAwake = false;
+    std::vector<std::string> calls;
+
+    void Awake() override { partnerSeenAtAwake = static_cast<bool>(partner); }
+    void Pressed(int n) { calls.push_back("Pressed " + std::to_string(n)); }
+    void Named(std::string s) { calls.push_back("Named " + s); }
+    void Plain() { calls.push_back("Plain"); }
+};
+
+struct Keeper : Component {
+    static constexpr std::string_view TYPE_NAME = "Keeper";
+    void Awake() override { SingleInstance<Keeper>::Claim(*this, true); }
+};
+
+constexpr const char* SCENE = R"({
+  "kind": "scene", "name": "First",
+  "objects": [
+    {"name": "Manager", "components": [{"type": "Keeper"}]},
+    {"name": "Canvas", "children": [
+      {"name": "Left", "components": [{"type": "Panel", "count": 3, "label": "left", "tint": "#FF000080",
+         "partner": "Canvas/Right", "partnerPanel": "Canvas/Right",
+         "onPoke": [{"target": "Canvas/Right", "component": "Panel", "handler": "Pressed", "argument": 2},
+                    {"target": "Canvas/Right", "component": "Panel", "handler": "Named"},
+                    {"target": "Canvas/Right", "component": "Panel", "handler": "Plain"}]}]},
+      {"name": "Right", "tag": "Closable", "active": true, "components": [{"type": "Panel"}]}
+    ]}
+  ]})";
+
+constexpr const char* SECOND = R"({"kind": "scene", "name": "Second", "objects": [
+    {"name": "Manager", "components": [{"type": "Keeper"}]}, {"name": "Only"}]})";
+
+constexpr const char* WINDOW = R"({"kind": "template", "name": "Window", "root":
+    {"name": "WindowCanvas", "components": [{"type": "Panel", "partner": "Body/Title"}],
+     "children": [{"name": "Body", "children": [{"name": "Title"}]}]}})";
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Registry().Register<Panel>();
+        engine.Registry().Register<Keeper>();
+        engine.AddSceneLoadedListener([this](const std::string& name) { loaded.push_back(name); });
+    }
+    Panel& PanelAt(std::string_view path) { return *engine.Scene().Find(path)->GetComponent<Panel>(); }
+
+    Engine engine;
+    HeadlessBackend headless{engine};
+    std::vector<std::string> loaded;
+};
+
+TEST_F(DocumentTest, ASceneLoadsByNameWithItsValuesReferencesAndBindings) {
+    engine.Documents().Add(SCENE, "first.json");
+    engine.LoadScene("First");
+    headless.Step();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First"}));
+    EXPECT_EQ(engine.ActiveSceneName(), "First");
+
+    Panel& left = PanelAt("Canvas/Left");
+    Panel& right = PanelAt("Canvas/Right");
+    EXPECT_EQ(left.count, 3);
+    EXPECT_EQ(left.label, "left");
+    EXPECT_EQ(left.tint.ToHex(), "#FF000080");
+    EXPECT_EQ(left.partner.Get(), &right.Owner());
+    EXPECT_EQ(left.partnerPanel.Get(), &right);
+    EXPECT_TRUE(left.partnerSeenAtAwake) << "references resolve before any component wakes";
+    EXPECT_EQ(engine.Scene().FindObjectsWithTag("Closable"), (std::vector<GameObject*>{&right.Owner()}));
+
+    std::vector<std::string> heard;
+    left.onPoke.AddListener([&](const Argument& value) { heard.push_back(ArgumentToString(value)); });
+    left.onPoke.Invoke(std::string("dynamic"));
+    EXPECT_EQ(right.calls, (std::vector<std::string>{"Pressed 2", "Named dynamic", "Plain"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"\"dynamic\""}));
+}
+
+TEST_F(DocumentTest, ALoadReplacesTheSceneButKeepsWhatIsKept) {
+    engine.Documents().Add(SCENE, "first.json");
+    engine.Documents().Add(SECOND, "second.json");
+    engine.LoadScene("First");
+    headless.Step();
+    GameObject* manager = engine.Scene().Find("Manager");
+    engine.LoadScene("Second");
+    headless.Step();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(engine.Scene().Find("Canvas"), nullptr);
+    EXPECT_NE(engine.Scene().Find("Only"), nullptr);
+    EXPECT_EQ(engine.Scene().FindObjectsOfType<Keeper>().size(), 1u)
+        << "the new scene's copy destroyed itself";
+    EXPECT_EQ(engine.Scene().Find("Manager"), manager);
+
+    LogCapture log;
+    engine.LoadScene("Third");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The scene Third cannot be loaded"));
+}
+
+TEST_F(DocumentTest, TemplatesInstantiateAsOftenAsAskedUnderAParent) {
+    engine.Documents().Add(WINDOW, "window.json");
+    GameObject& holder = engine.Scene().CreateObject("Holder");
+    GameObject* first = engine.Instantiate("Window", &holder);
+    GameObject* second = engine.Instantiate("Window");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Parent(), &holder);
+    EXPECT_EQ(first->GetComponent<Panel>()->partner.Get(), first->Find("Body/Title"));
+    EXPECT_EQ(second->GetComponent<Panel>()->partner.Get(), second->Find("Body/Title"));
+    LogCapture log;
+    EXPECT_EQ(engine.Instantiate("Nope"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No template named Nope"));
+}
+
+TEST_F(DocumentTest, AValueThatDoesNotFitLeavesNothingBehind) {
+    const Document& bad = engine.Documents().Add(
+        R"({"kind": "template", "name": "Bad", "root": {"name": "B", "components": [{"type": "Panel", "count": "x"}]}})",
+        "bad.json");
+    try {
+        engine.Instantiate(bad);
+        FAIL() << "expected a DocumentError";
+    } catch (const DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("template 'Bad' (bad.json), object B, Panel.count"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(engine.Scene().Roots().empty());
+}
+
+struct BadDocument {
+    const char* components;
+    const char* expected;
+};
+
+TEST_F(DocumentTest, NamesThatResolveToNothingFailAtLoadWithDocumentAndName) {
+    const BadDocument cases[] = {
+        {R"([{"type": "Pannel"}])", "unknown component type \"Pannel\""},
+        {R"([{"type": "Panel", "colour": "#FFFFFF"}])", "Panel.colour: no such property"},
+        {R"([{"type": "Panel", "partner": "Nowhere"}])", "no object at path \"Nowhere\""},
+        {R"([{"type": "Panel", "onPoke": [{"target": "", "component": "Panel", "handler": "Presed"}]}])",
+         "Panel has no handler Presed"},
+        {R"([{"type": "Panel", "onPoke": [{"target": "", "component": "Keeper", "handler": "Plain"}]}])",
+         "no component Keeper on \"\""},
+        {R"([{"type": "Panel", "onPoke": [{"target": "", "component": "Panel", "handler": "Pressed", "argument": "x"}]}])",
+         "Pressed takes an int, not \"x\""},
+        {R"([{"type": "Panel", "onPoke": [{"target": "", "component": "Panel", "handler": "Plain", "argument": 1}]}])",
+         "Plain takes no argument, not 1"},
+    };
+    int n = 0;
+    for (const BadDocument& c : cases) {
+        std::string name = "Bad" + std::to_string(n++);
+        std::string text = R"({"kind": "template", "name": ")" + name +
+                           R"(", "root": {"name": "R", "components": )" + c.components + "}}";
+        try {
+            engine.Documents().Add(text, name + ".json");
+            ADD_FAILURE() << "accepted " << c.components;
+        } catch (const DocumentError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("template '" + name + "' (" + name + ".json)"), std::string::npos)
+                << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        }
+        EXPECT_EQ(engine.Documents().Find(DocumentKind::Template, name), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace korv::engine

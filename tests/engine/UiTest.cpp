@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "data/Log.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/InputField.h"
+#include "engine/RichText.h"
+#include "engine/ScrollRect.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+
+namespace korv::engine {
+namespace {
+
+/// A small screen manager: handlers the scene binds, and a back-key watcher like the game's.
+struct Screen : Component {
+    static constexpr std::string_view TYPE_NAME = "Screen";
+    static void Describe(TypeBuilder& type) {
+        type.Handler("Pressed", &Screen::Pressed)
+            .Handler("Hide", &Screen::Hide)
+            .Handler("Edited", &Screen::Edited)
+            .Handler("Ended", &Screen::Ended);
+    }
+    std::vector<std::string> calls;
+    void Pressed(int n) { calls.push_back("Pressed " + std::to_string(n)); }
+    void Hide(bool on) { calls.push_back(std::string("Hide ") + (on ? "on" : "off")); }
+    void Edited(std::string text) { calls.push_back("Edited " + text); }
+    void Ended(std::string text) { calls.push_back("Ended " + text); }
+
+    void Start() override { StartRoutine(WatchBackKey()); }
+    Routine WatchBackKey() {
+        for (;;) {
+            co_await WaitUntil{[this] { return Input().BackKeyDown(); }};
+            auto windows = Scene().FindObjectsWithTag("Closable");
+            if (!windows.empty())
+                windows.back()->BroadcastMessage("CloseByBackButton");
+            co_await NextFrame{};
+        }
+    }
+};
+
+struct Window : Component {
+    static constexpr std::string_view TYPE_NAME = "Window";
+    static void Describe(TypeBuilder& type) {
+        type.Handler("CloseByBackButton", &Window::Close).Handler("OkButton", &Window::Close);
+    }
+    void Close() { Destroy(Owner()); }
+};
+
+constexpr const char* SCENE = R"({"kind": "scene", "name": "Ui", "objects": [
+  {"name": "Manager", "components": [{"type": "Screen"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Button", "rect": {"position": [-400, 0], "size": [300, 100]},
+     "components": [{"type": "Image", "color": "#3366FF"},
+                    {"type": "Button", "onClick": [{"target": "Manager", "component": "Screen", "handler": "Pressed", "argument": 7}]}],
+     "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                   "components": [{"type": "Text", "text": "<b>Go</b> <color=#FF0000>now</color>", "raycastTarget": false}]}]},
+    {"name": "Hide", "rect": {"position": [0, 0], "size": [60, 60]},
+     "components": [{"type": "Image"}, {"type": "Toggle", "isOn": true, "graphic": "Canvas/Hide/Check",
+                    "onValueChanged": [{"target": "Manager", "component": "Screen", "handler": "Hide"}]}],
+     "children": [{"name": "Check", "components": [{"type": "Image", "raycastTarget": false}]}]},
+    {"name": "Price", "rect": {"position": [400, 0], "size": [300, 80]},
+     "components": [{"type": "Image"}, {"type": "InputField", "contentType": "integer", "characterLimit": 6,
+                    "textComponent": "Canvas/Price/Value", "placeholder": "Canvas/Price/Hint",
+                    "onValueChanged": [{"target": "Manager", "component": "Screen", "handler": "Edited"}],
+                    "onEndEdit": [{"target": "Manager", "component": "Screen", "handler": "Ended"}]}],
+     "children": [{"name": "Value", "components": [{"type": "Text", "raycastTarget": false}]},
+                  {"name": "Hint", "components": [{"type": "Text", "text": "price", "raycastTarget": false}]}]},
+    {"name": "Volume", "rect": {"position": [0, 300], "size": [1000, 40]},
+     "components": [{"type": "Image"}, {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true,
+                    "fillRect": "Canvas/Volume/Fill"}],
+     "children": [{"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
+                   "components": [{"type": "Image", "raycastTarget": false}]}]},
+    {"name": "List", "rect": {"position": [0, -300], "size": [400, 200]},
+     "components": [{"type": "Image"}, {"type": "RectMask"}, {"type": "ScrollRect", "content": "Canvas/List/Content"}],
+     "children": [{"name": "Content", "rect": {"size": [400, 1000]}, "children": [
+        {"name": "Row0", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 0], "size": [0, 100]},
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Manager", "component": "Screen", "handler": "Pressed", "argument": 0}]}]},
+        {"name": "Row9", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 900], "size": [0, 100]},
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "Manager", "component": "Screen", "handler": "Pressed", "argument": 9}]}]}
+     ]}]}
+  ]}
+]})";
+
+constexpr const char* WINDOW = R"({"kind": "template", "name": "Window", "root":
+  {"name": "WindowCanvas", "tag": "Closable", "components": [{"type": "Canvas", "sortingOrder": 10}, {"type": "Window"}],
+   "children": [{"name": "Blocker", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                 "components": [{"type": "Image", "color": "#00000080"}]}]}})";
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Registry().Register<Screen>();
+        engine.Registry().Register<Window>();
+        engine.Documents().Add(SCENE, "ui.json");
+        engine.Documents().Add(WINDOW, "window.json");
+        engine.LoadScene("Ui");
+        headless.Step(2);
+        screen = engine.Scene().FindObjectOfType<Screen>();
+    }
+    template <class T>
+    T& At(std::string_view path) {
+        return *engine.Scene().Find(path)->GetComponent<T>();
+    }
+
+    Engine engine;
+    HeadlessBackend headless{engine};
+    Screen* screen = nullptr;
+};
+
+TEST_F(UiTest, ClickingAButtonByItsPathRunsItsHandlerOnce) {
+    ASSERT_TRUE(headless.Click("Canvas/Button"));
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Pressed 7"}));
+    At<Button>("Canvas/Button").SetInteractable(false);
+    headless.Click("Canvas/Button");
+    EXPECT_EQ(screen->calls.size(), 1u);
+    EXPECT_FALSE(headless.Click("Canvas/Nothing"));
+}
+
+TEST_F(UiTest, TheTextsThePlayerSeesComeWithoutTheirTags) {
+    auto texts = headless.VisibleTexts();
+    EXPECT_EQ(texts.front(), "Go now");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "price"), texts.end())
+        << "an empty field shows its placeholder";
+}
+
+TEST_F(UiTest, AWindowBlocksWhatLiesUnderItAndTheBackKeyClosesTheLastOne) {
+    GameObject* first = engine.Instantiate("Window");
+    GameObject* second = engine.Instantiate("Window");
+    headless.Step();
+    headless.Click("Canvas/Button");
+    EXPECT_TRUE(screen->calls.empty());
+
+    Handle<GameObject> firstHandle(first), secondHandle(second);
+    headless.PressKey(Key::Escape);
+    headless.Step(2);
+    EXPECT_TRUE(firstHandle);
+    EXPECT_FALSE(secondHandle) << "only the last window closes";
+    headless.ClickAt({10, 10}, MouseButton::Right);  // the right button is the back key too
+    headless.Step();
+    EXPECT_FALSE(firstHandle);
+    headless.Click("Canvas/Button");
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Pressed 7"}));
+}
+
+TEST_F(UiTest, ATogglePassesItsStateAndCanBeSetWithoutNotifying) {
+    Toggle& toggle = At<Toggle>("Canvas/Hide");
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(engine.Scene().Find("Canvas/Hide")->Find("Check")->ActiveSelf());
+    EXPECT_TRUE(screen->calls.empty());
+    headless.Click("Canvas/Hide");
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Hide on"}));
+}
+
+TEST_F(UiTest, ANumericFieldTakesDigitsReplacesOnSelectAndEndsOnReturn) {
+    InputField& field = At<InputField>("Canvas/Price");
+    field.SetTextWithoutNotify("500");
+    headless.Click("Canvas/Price");
+    EXPECT_TRUE(field.IsFocused());
+    headless.TypeText("12a<b>3");
+    headless.Step();
+    EXPECT_EQ(field.GetText(), "123") << "the first typed text replaces the selected text";
+    headless.PressKey(Key::Backspace);
+    headless.Step(2);
+    headless.PressKey(Key::Return);
+    headless.Step(2);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Edited 123", "Edited 12", "Ended 12"}));
+    EXPECT_EQ(At<Text>("Canvas/Price/Value").GetText(), "12");
+}
+
+TEST_F(UiTest, PressingElsewhereEndsTheEdit) {
+    headless.Click("Canvas/Price");
+    headless.TypeText("9");
+    headless.Step();
+    headless.Click("Canvas/Button");
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Edited 9", "Ended 9", "Pressed 7"}));
+}
+
+TEST_F(UiTest, ASliderFollowsThePointerInWholeNumbers) {
+    const Rect& rect = engine.Scene().Find("Canvas/Volume")->GetTransform().screenRect;
+    headless.ClickAt({rect.x + rect.width * 0.72f, rect.Center().y});
+    Slider& slider = At<Slider>("Canvas/Volume");
+    EXPECT_EQ(slider.Value(), 7);
+    EXPECT_FLOAT_EQ(engine.Scene().Find("Canvas/Volume/Fill")->GetTransform().anchorMax.x, 0.7f);
+}
+
+TEST_F(UiTest, AScrollViewScrollsWithTheWheelAndClipsWhatIsOutside) {
+    ScrollRect& list = At<ScrollRect>("Canvas/List");
+    headless.Click("Canvas/List/Content/Row9");
+    EXPECT_TRUE(screen->calls.empty()) << "the last row lies below the viewport";
+    headless.MoveMouse(engine.Scene().Find("Canvas/List")->GetTransform().screenRect.Center());
+    headless.Wheel(-100);
+    headless.Step(2);
+    EXPECT_FLOAT_EQ(list.VerticalNormalizedPosition(), 0);
+    headless.Click("Canvas/List/Content/Row9");
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"Pressed 9"}));
+}
+
+TEST(CanvasTest, ScaleFollowsWidthHeightOrAMix) {
+    struct Case {
+        Vec2 screen;
+        float match;
+        float scale;
+    } cases[] = {{{1920, 1080}, 0, 1},
+                 {{3840, 2160}, 0.5f, 2},
+                 {{2560, 1080}, 0, 4.f / 3},
+                 {{2560, 1080}, 1, 1},
+                 {{1280, 1024}, 1, 1024.f / 1080}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(Canvas::ScaleFactor(c.screen, Canvas::REFERENCE_RESOLUTION, c.match), c.scale, 1e-4)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+
+TEST(RichTextTest, TagsStyleRunsAndAnythingElseStaysText) {
+    TextRun base{"", false, Color{}, 20};
+    auto runs =
+        RichText::Parse("a<b>b<color=#24B32A>c</color></b><size=40>d</size></i><color=red>e", base, true);
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, "a");
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[2].color.ToHex(), "#24B32AFF");
+    EXPECT_TRUE(runs[2].bold);
+    EXPECT_EQ(runs[3].size, 40);
+    EXPECT_EQ(runs[4].text, "</i><color=red>e") << "unknown and malformed tags are shown as written";
+    EXPECT_EQ(RichText::Plain("<b>5</b> <size=10>$</size>"), "5 $");
+}
+
+TEST(RichTextTest, LinesWrapAtSpacesAndBreak) {
+    ApproximateFontMetrics metrics;  // 0.55 per character at size 1
+    auto runs = RichText::Parse("one two three\nfour", TextRun{"", false, Color{}, 10}, true);
+    auto lines = RichText::Layout(runs, 45, metrics);
+    std::vector<std::string> texts;
+    for (const auto& line : lines) {
+        std::string text;
+        for (const auto& run : line.runs)
+            text += run.run.text;
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"one two", "three", "four"}));
+}
+
+}  // namespace
+}  // namespace korv::engine
