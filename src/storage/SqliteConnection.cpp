@@ -1,0 +1,57 @@
+#include "storage/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include "storage/DatabaseError.h"
+
+namespace korv::storage {
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& path, OpenMode mode) : path_(path) {
+    int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw DatabaseError("cannot open " + path.string() + ": " + message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+SqliteConnection::~SqliteConnection() {
+    cache_.clear();  // every statement is finalized before the connection can close
+    sqlite3_close(db_);
+}
+
+StatementLease SqliteConnection::Cached(const std::string& sql) {
+    CacheEntry& entry = cache_[sql];
+    if (entry.busy) {
+        auto own = Prepare(sql);
+        SqliteStatement& statement = *own;
+        return StatementLease(statement, std::move(own), nullptr);
+    }
+    if (!entry.statement)
+        entry.statement = Prepare(sql);
+    entry.busy = true;
+    return StatementLease(*entry.statement, nullptr, &entry.busy);
+}
+
+std::unique_ptr<SqliteStatement> SqliteConnection::Prepare(const std::string& sql) {
+    return std::make_unique<SqliteStatement>(db_, sql);
+}
+
+void SqliteConnection::Execute(const std::string& sql) {
+    SqliteStatement statement(db_, sql);
+    while (statement.Step()) {
+    }
+}
+
+std::vector<std::string> SqliteConnection::TextColumn(const std::string& sql,
+                                                      const std::vector<SqlValue>& values) {
+    SqliteStatement statement(db_, sql);
+    statement.BindAll(values);
+    std::vector<std::string> texts;
+    while (statement.Step())
+        texts.push_back(statement.ColumnText(0));
+    return texts;
+}
+
+}  // namespace korv::storage
