@@ -82,13 +82,15 @@ TEST(RarityGeneratorTest, InvertedBoundsLogTheErrorAndAFeatureIsAtMostLegendary)
     data::LogCapture log;
     EXPECT_EQ(RarityGeneratorService::generateItemRarity(1, Rarity::EPIC, Rarity::RARE), Rarity::RARE);
     EXPECT_TRUE(log.Contains(data::LogLevel::Error,
-        "GenerateItemRarity, cannot generate rarity: minimumRarity (EPIC) is higher than maximum rarity (RARE)"));
+                             "GenerateItemRarity, cannot generate rarity: minimumRarity (EPIC) is higher "
+                             "than maximum rarity (RARE)"));
 
     data::ScriptedRandom random;
     random.PushValue(1.0f);
     data::ScopedRandomStream scoped(random);
     EXPECT_EQ(RarityGeneratorService::generateSpecialFeatureRarity(9), Rarity::LEGENDARY);
-    EXPECT_THROW(RarityGeneratorService::getBaseProbabilityRange(static_cast<Rarity>(0)), std::invalid_argument);
+    EXPECT_THROW(RarityGeneratorService::getBaseProbabilityRange(static_cast<Rarity>(0)),
+                 std::invalid_argument);
 }
 
 TEST(QualityGeneratorTest, WalksTheLevelTable) {
@@ -97,7 +99,7 @@ TEST(QualityGeneratorTest, WalksTheLevelTable) {
         float r;
         Quality expected;
     } cases[] = {
-        {1, 0.3f, Quality::TERRIBLE}, {1, 0.31f, Quality::BAD},       {1, 0.95f, Quality::GOOD},
+        {1, 0.3f, Quality::TERRIBLE},   {1, 0.31f, Quality::BAD},      {1, 0.95f, Quality::GOOD},
         {1, 0.96f, Quality::VERY_GOOD}, {9, 0.02f, Quality::TERRIBLE}, {9, 0.1f, Quality::BAD},
     };
     for (const auto& c : cases) {
@@ -130,7 +132,8 @@ TEST(ItemGeneratorTest, YearSlotAndFeatureCountTables) {
         data::ScriptedRandom random;
         random.PushValue(c.r);
         data::ScopedRandomStream scoped(random);
-        EXPECT_EQ(ItemGeneratorService::GetRandomNumberOfSpecialFeature(c.level), c.number) << c.level << " " << c.r;
+        EXPECT_EQ(ItemGeneratorService::GetRandomNumberOfSpecialFeature(c.level), c.number)
+            << c.level << " " << c.r;
     }
 }
 
@@ -154,7 +157,8 @@ TEST(ItemGeneratorTest, SlotToYearTable) {
             EXPECT_TRUE(random.ranges.empty());
         } else {
             ASSERT_EQ(random.ranges.size(), 1u);
-            EXPECT_EQ(random.ranges[0], std::make_pair(c.low, c.high + 1)) << c.yearMin << " r " << c.slotDraw;
+            EXPECT_EQ(random.ranges[0], std::make_pair(c.low, c.high + 1))
+                << c.yearMin << " r " << c.slotDraw;
         }
     }
     data::LogCapture log;
@@ -234,7 +238,8 @@ TEST_F(ItemGeneratorFixture, AuthenticityFallsWithTheRunningFakeEvents) {
 TEST_F(ItemGeneratorFixture, StartingItemsArePlainAuthenticAndFromTheNewerHalf) {
     content.baseItems[Rarity::UNCOMMON][0].SetYearMax(2000);
     RangeRecorder random;
-    // Each item: its quality and its year slot (slot 4 at the novice's level); no rarity or authenticity draw.
+    // Each item: its quality and its year slot (slot 4 at the novice's level); no rarity or authenticity
+    // draw.
     for (int i = 0; i < 5; ++i)
         random.values.insert(random.values.end(), {0.5f, 1.0f});
     data::ScopedRandomStream scoped(random);
@@ -275,8 +280,8 @@ TEST_F(ItemGeneratorFixture, AMissingRarityFallsToTheNearestOneWithRows) {
     data::ScriptedRandom random;
     random.PushValues({0.5f, 1.0f}).PushRange(1990);
     data::ScopedRandomStream scoped(random);
-    const data::Item item = ItemGeneratorService::generateItem(true, 1, Rarity::RARE, Rarity::RARE, std::nullopt,
-                                                               std::nullopt);
+    const data::Item item =
+        ItemGeneratorService::generateItem(true, 1, Rarity::RARE, Rarity::RARE, std::nullopt, std::nullopt);
     EXPECT_EQ(item.BaseItem()->Id(), 102);  // UNCOMMON, below before above
     EXPECT_TRUE(log.Contains(data::LogLevel::Warning, "Generated baseItem is null, rarity: "));
 }
@@ -317,7 +322,8 @@ TEST_F(ItemGeneratorFixture, AddSpecialFeatureRefusals) {
     data::ScopedRandomStream scoped(none);
     data::LogCapture log;
     EXPECT_FALSE(ItemGeneratorService::AddSpecialFeature(featured, 1));
-    EXPECT_TRUE(log.Contains(data::LogLevel::Error, "Skipping addSpecialFeature because item is null or already has a feature!"));
+    EXPECT_TRUE(log.Contains(data::LogLevel::Error,
+                             "Skipping addSpecialFeature because item is null or already has a feature!"));
 
     data::Item plain;
     plain.SetBaseItem(content.baseItems[Rarity::COMMON][0]);

@@ -58,7 +58,8 @@ public:
         return content;
     }
 
-    std::optional<data::BaseItem> FindRandomBaseItemOfRarity(data::Rarity rarity, const HolidayFlags&) override {
+    std::optional<data::BaseItem> FindRandomBaseItemOfRarity(data::Rarity rarity,
+                                                             const HolidayFlags&) override {
         baseItemAsks.push_back(rarity);
         return First(baseItems, rarity);
     }
@@ -67,7 +68,8 @@ public:
         contextYearAsks.emplace_back(yearMin, yearMax);
         return First(contexts, rarity);
     }
-    std::optional<data::ItemPersonality> FindRandomPersonalityOfRarity(data::Rarity rarity, int yearMin) override {
+    std::optional<data::ItemPersonality> FindRandomPersonalityOfRarity(data::Rarity rarity,
+                                                                       int yearMin) override {
         personalityYearAsks.push_back(yearMin);
         return First(personalities, rarity);
     }
@@ -77,7 +79,8 @@ public:
 
 private:
     template <class Row>
-    static std::optional<Row> First(const std::map<data::Rarity, std::vector<Row>>& rows, data::Rarity rarity) {
+    static std::optional<Row> First(const std::map<data::Rarity, std::vector<Row>>& rows,
+                                    data::Rarity rarity) {
         const auto found = rows.find(rarity);
         if (found == rows.end() || found->second.empty())
             return std::nullopt;
@@ -127,7 +130,9 @@ public:
     void UpdateWinGameLeaderboards(int day, float, bool, const std::string&) override {
         calls.push_back("win leaderboards day " + std::to_string(day));
     }
-    std::string WinConditionDescription(data::WinCondition c) override { return "won by " + data::EnumToString(c); }
+    std::string WinConditionDescription(data::WinCondition c) override {
+        return "won by " + data::EnumToString(c);
+    }
     std::string LoseConditionDescription(data::LoseCondition c) override {
         return "lost by " + data::EnumToString(c);
     }
