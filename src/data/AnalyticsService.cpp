@@ -1,5 +1,7 @@
 #include "data/AnalyticsService.h"
 
+#include <cmath>
+
 namespace korv::data {
 
 void RecordingAnalyticsSink::Record(const AnalyticsEvent& event) {
@@ -69,6 +71,31 @@ ScopedAnalyticsSink::ScopedAnalyticsSink(AnalyticsSink& sink) : previous_(Curren
 
 ScopedAnalyticsSink::~ScopedAnalyticsSink() {
     CurrentSlot() = previous_;
+}
+
+void AnalyticsService::WinGame(std::string_view victoryType, int day, int cash, int sumOfSkills, int shopId,
+                               int totalInvItems, float timePlayed) {
+    AnalyticsEvent event{"WIN_GAME", {}};
+    event.parameters.emplace_back("victoryType", std::string(victoryType));
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("cash", cash);
+    event.parameters.emplace_back("sumOfSkills", sumOfSkills);
+    event.parameters.emplace_back("shopId", shopId);
+    event.parameters.emplace_back("totalInvItems", totalInvItems);
+    event.parameters.emplace_back("timePlayed", static_cast<std::int64_t>(std::ceil(timePlayed)));
+    Send(std::move(event));
+}
+
+void AnalyticsService::LoseGame(std::string_view loseType, int day, int cash, int sumOfSkills, int shopId,
+                                int totalInvItems) {
+    AnalyticsEvent event{"LOSE_GAME", {}};
+    event.parameters.emplace_back("loseType", std::string(loseType));
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("cash", cash);
+    event.parameters.emplace_back("sumOfSkills", sumOfSkills);
+    event.parameters.emplace_back("shopId", shopId);
+    event.parameters.emplace_back("totalInvItems", totalInvItems);
+    Send(std::move(event));
 }
 
 void AnalyticsService::LevelUp(int day, int level) {

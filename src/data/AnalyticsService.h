@@ -53,6 +53,13 @@ public:
     static void UseSink(AnalyticsSink* sink);
     static AnalyticsSink& Sink();
 
+    /// "WIN_GAME": the condition's name, then the game's figures; the play time in whole seconds, rounded up.
+    static void WinGame(std::string_view victoryType, int day, int cash, int sumOfSkills, int shopId,
+                        int totalInvItems, float timePlayed);
+    /// "LOSE_GAME": the condition's name, then the game's figures.
+    static void LoseGame(std::string_view loseType, int day, int cash, int sumOfSkills, int shopId,
+                         int totalInvItems);
+
     /// The level-up event: the day, then the player's new level number.
     static void LevelUp(int day, int level);
 };

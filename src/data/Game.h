@@ -112,6 +112,9 @@ public:
     void SetBrainwashAvailable(int v) { brainwashAvailable = v; }
     bool InfiniteMode() const { return infiniteMode; }
     void SetInfiniteMode(bool v) { infiniteMode = v; }
+    /// The day whose end paid the week's rent and wages; -1 for none (also in older saves).
+    int WeeklyCostsPaidDay() const { return weeklyCostsPaidDay; }
+    void SetWeeklyCostsPaidDay(int v) { weeklyCostsPaidDay = v; }
 
     /// The rented shop's fame points (0 without one) plus the player's four skills.
     int FamePoints() const;
@@ -196,6 +199,7 @@ private:
         v("callExpertAvailable", self.callExpertAvailable);
         v("brainwashAvailable", self.brainwashAvailable);
         v("infiniteMode", self.infiniteMode);
+        v("weeklyCostsPaidDay", self.weeklyCostsPaidDay);
     }
 
     void SetCashHeld(long long amount);
@@ -232,6 +236,7 @@ private:
     int callExpertAvailable = 0;
     int brainwashAvailable = 0;
     bool infiniteMode = false;
+    int weeklyCostsPaidDay = -1;
 };
 
 }  // namespace korv::data

@@ -188,9 +188,10 @@ TEST(GameTest, FieldsAreVisitedInTheSavesOrder) {
     std::vector<std::string> names;
     const Game game;
     game.VisitFields([&](const char* name, const auto&) { names.push_back(name); });
-    ASSERT_EQ(names.size(), 32u);
+    ASSERT_EQ(names.size(), 33u);
     EXPECT_EQ(names.front(), "gamePhase");
     EXPECT_EQ(names[15], "currentAuctionSell");
     EXPECT_EQ(names[21], "lastEncounterDay");
-    EXPECT_EQ(names.back(), "infiniteMode");
+    EXPECT_EQ(names[31], "infiniteMode");
+    EXPECT_EQ(names.back(), "weeklyCostsPaidDay");
 }

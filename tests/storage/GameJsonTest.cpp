@@ -33,7 +33,17 @@ TEST(GameJsonTest, SmallGameMatchesTheGoldenJson) {
     const std::string json = ToJson(test::SmallGame());
     EXPECT_EQ(json, Json::parse(GoldenText()).dump());
     EXPECT_TRUE(json.starts_with("{\"gamePhase\":0,"));
-    EXPECT_TRUE(json.ends_with(",\"infiniteMode\":false}"));
+    EXPECT_TRUE(json.ends_with(",\"infiniteMode\":false,\"weeklyCostsPaidDay\":-1}"));
+}
+
+// Saves from before the weekly payment was recorded have paid no week yet.
+TEST(GameJsonTest, SaveWithoutThePaidWeekReadsAsNone) {
+    data::Game paid = test::SmallGame();
+    paid.SetWeeklyCostsPaidDay(14);
+    auto json = Json::parse(ToJson(paid));
+    EXPECT_EQ(GameJson::FromJson(json.dump()).WeeklyCostsPaidDay(), 14);
+    json.erase("weeklyCostsPaidDay");
+    EXPECT_EQ(GameJson::FromJson(json.dump()).WeeklyCostsPaidDay(), -1);
 }
 
 TEST(GameJsonTest, GoldenReadsBackIntoTheSameGame) {
