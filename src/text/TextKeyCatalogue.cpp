@@ -63,7 +63,7 @@ std::vector<std::string> TextKeyCatalogue::WindowKeys() {
 
 std::vector<std::string> TextKeyCatalogue::AllKeys() {
     std::vector<std::string> keys = SpeechKeys();
-    for (auto* area : {&RecurrentCharacterKeys, &JournalKeys, &WindowKeys})
+    for (auto* area : {&RecurrentCharacterKeys, &OutcomeKeys, &JournalKeys, &WindowKeys})
         for (auto& key : area())
             keys.push_back(std::move(key));
     return keys;
