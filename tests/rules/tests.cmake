@@ -1,5 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
   rules/GameManagerTest.cpp
+  rules/ContentTest.cpp
   rules/ItemGeneratorServiceTest.cpp
   rules/PCManagerTest.cpp
   rules/ShopManagerTest.cpp
