@@ -89,7 +89,7 @@ public:
     /// rules will read them; throws EncounterContentError naming the first bad row.
     static void ValidateEncounters(const std::vector<std::shared_ptr<const data::Encounter>>& encounters);
     /// The story content's encounters, validated on first use of each content source.
-    static const std::vector<std::shared_ptr<const data::Encounter>>& AllEncounters();
+    static std::vector<std::shared_ptr<const data::Encounter>> AllEncounters();
 
     /// nullptr: no counter (the mafia's fake then logs an error and does nothing).
     static void UseCounter(EncounterCounter* counter);
