@@ -12,6 +12,7 @@
 #include "data/RandomStream.h"
 #include "data/Utils.h"
 #include "rules/GameManager.h"
+#include "rules/NPCGeneratorService.h"
 #include "rules/ShopManager.h"
 #include "storage/DatabaseManager.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 ArticleContent* installedContent = nullptr;
 const FreeGiftAdvertising* advertising = nullptr;
-EmployeeCandidateSource* employeeCandidates = nullptr;
 
 class DatabaseArticleContent final : public ArticleContent {
 public:
@@ -75,12 +75,10 @@ int ArticleGeneratorService::GetRandomNumberOfEmployeeArticles(bool active) {
 }
 
 std::vector<data::Employee> ArticleGeneratorService::GenerateEmployeeAdList(bool active, int level) {
-    if (!employeeCandidates)
-        throw std::logic_error("No source of employee candidates for the journal");
     const int number = GetRandomNumberOfEmployeeArticles(active);
     std::vector<data::Employee> candidates;
     for (int i = 0; i < number; ++i)
-        candidates.push_back(employeeCandidates->generateNewEmployee(active, level));
+        candidates.push_back(NPCGeneratorService::generateNewEmployee(active, level));
     return candidates;
 }
 
@@ -282,10 +280,6 @@ void ArticleGeneratorService::UseContent(ArticleContent* content) {
 
 void ArticleGeneratorService::UseAdvertising(const FreeGiftAdvertising* v) {
     advertising = v;
-}
-
-void ArticleGeneratorService::UseEmployeeCandidates(EmployeeCandidateSource* source) {
-    employeeCandidates = source;
 }
 
 }  // namespace korv::rules

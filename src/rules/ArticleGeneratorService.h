@@ -10,7 +10,6 @@
 #include "data/Employee.h"
 #include "data/RewardEvent.h"
 #include "rules/ArticleContent.h"
-#include "rules/EmployeeCandidateSource.h"
 #include "rules/FreeGiftAdvertising.h"
 #include "rules/RewardEventTier.h"
 
@@ -85,8 +84,6 @@ public:
     static void UseContent(ArticleContent* content);
     /// nullptr: there is no advertising manager, so no free gift but a forced one.
     static void UseAdvertising(const FreeGiftAdvertising* advertising);
-    /// Where the employee candidates come from.
-    static void UseEmployeeCandidates(EmployeeCandidateSource* source);
 
 private:
     static ArticleContent& Content();

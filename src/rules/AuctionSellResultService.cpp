@@ -5,14 +5,13 @@
 #include "data/EventEffect.h"
 #include "data/PCReputationMethods.h"
 #include "data/Utils.h"
+#include "rules/DirectEventService.h"
 #include "rules/GameManager.h"
 #include "text/TextManager.h"
 
 namespace korv::rules {
 
 namespace {
-
-EventEffectResolver* effects = nullptr;
 
 data::Game* RunningGame() {
     GameManager* manager = GameManager::Instance();
@@ -36,24 +35,18 @@ data::StartDayWindowData AuctionSellResultService::GenerateAuctionSellResultEven
     data::Game* game = RunningGame();
     if (!game || !HasItemOnSale(*game))
         throw std::logic_error("No item on sale at auction to settle");
-    if (!effects)
-        throw std::logic_error("No resolver of event effects to settle the auction sale");
     const data::AuctionSell sale = game->CurrentAuctionSell();
     const bool authentic = sale.ItemOnAuction().Item().Authentic();
     if (authentic)
-        effects->ResolveEventEffect(data::EventEffect::SELL_FROM_AUCTION, 0);
+        DirectEventService::ResolveEventEffect(data::EventEffect::SELL_FROM_AUCTION, 0);
     else
-        effects->ResolveEventEffect(data::EventEffect::CHANGE_REP,
-                                    data::PCReputationMethods::REP_CHANGE_AUCTION_SELL_FAKE);
+        DirectEventService::ResolveEventEffect(data::EventEffect::CHANGE_REP,
+                                               data::PCReputationMethods::REP_CHANGE_AUCTION_SELL_FAKE);
     data::StartDayWindowData message(
         text::TextManager::AuctionSellResultTitle(), text::TextManager::AuctionSellResultDescription(sale),
         authentic ? data::WindowAudioType::POSITIVE_EVENT : data::WindowAudioType::NEGATIVE_EVENT);
     game->SetCurrentAuctionSell(data::AuctionSell{});
     return message;
-}
-
-void AuctionSellResultService::UseEventEffectResolver(EventEffectResolver* resolver) {
-    effects = resolver;
 }
 
 }  // namespace korv::rules

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/StartDayWindowData.h"
-#include "rules/EventEffectResolver.h"
 
 namespace korv::rules {
 
@@ -14,12 +13,9 @@ public:
     /// The week's sixth day, with an item on sale at auction.
     static bool IsTimeForAuctionSellResult();
     /// Pays the sale or takes the reputation, clears the sale so that it is settled once, and
-    /// returns the message for the start of day. Throws std::logic_error without an item on sale or
-    /// without a resolver of event effects, and then changes nothing.
+    /// returns the message for the start of day. Throws std::logic_error, changing nothing, without
+    /// an item on sale.
     static data::StartDayWindowData GenerateAuctionSellResultEvent();
-
-    /// Where the sale's effects are carried into the game.
-    static void UseEventEffectResolver(EventEffectResolver* resolver);
 };
 
 }  // namespace korv::rules

@@ -18,7 +18,6 @@ using rules::ArticleGeneratorService;
 using rules::RewardEventTier;
 using rules::test::FakeAdvertising;
 using rules::test::FakeArticleContent;
-using rules::test::RecordingCandidates;
 
 namespace {
 
@@ -27,11 +26,9 @@ protected:
     void SetUp() override {
         manager.StartNewGame();
         ArticleGeneratorService::UseContent(&content);
-        ArticleGeneratorService::UseEmployeeCandidates(&candidates);
     }
     void TearDown() override {
         ArticleGeneratorService::UseContent(nullptr);
-        ArticleGeneratorService::UseEmployeeCandidates(nullptr);
         ArticleGeneratorService::UseAdvertising(nullptr);
     }
 
@@ -49,7 +46,6 @@ protected:
     }
 
     FakeArticleContent content;
-    RecordingCandidates candidates;
     rules::GameManager manager;
     rules::ShopManager shop{manager};
     data::ScriptedRandom random;
@@ -66,28 +62,31 @@ std::vector<int> Ids(const auto& rows) {
 }  // namespace
 
 TEST_F(ArticleGeneratorServiceTest, EmployeeCandidates) {
-    // One draw against 80 : 20 gives the number; each candidate of the kind at the player's level.
+    // One draw against 80 : 20 gives the number; then each candidate of the kind at the player's
+    // level draws its type and its level (no name without a content database).
     const struct {
         bool active;
         float draw;
         int level;
-        int expected;
-    } cases[] = {{false, 0.0f, 1, 1},
-                 {false, 0.79f, 3, 1},
-                 {false, 0.8f, 5, 2},
-                 {true, 0.5f, 9, 1},
-                 {true, 1.0f, 2, 2}};
+        std::vector<data::EmployeeType> expected;
+    } cases[] = {
+        {false, 0.0f, 1, {data::EmployeeType::CLERK}},
+        {false, 0.79f, 3, {data::EmployeeType::CLERK}},
+        {false, 0.8f, 5, {data::EmployeeType::CLERK, data::EmployeeType::CLERK}},
+        {true, 0.5f, 9, {data::EmployeeType::EXPERT}},
+        {true, 1.0f, 2, {data::EmployeeType::EXPERT, data::EmployeeType::EXPERT}},
+    };
     for (const auto& c : cases) {
-        candidates.calls.clear();
         random.PushValue(c.draw);
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            random.PushRange(0).PushValue(0.0f);
         const auto list = ArticleGeneratorService::GenerateEmployeeAdList(c.active, c.level);
-        ASSERT_EQ(list.size(), static_cast<size_t>(c.expected)) << c.draw;
-        for (const auto& [active, level] : candidates.calls) {
-            EXPECT_EQ(active, c.active);
-            EXPECT_EQ(level, c.level);
-        }
+        std::vector<data::EmployeeType> types;
+        for (const auto& employee : list)
+            types.push_back(employee.EmployeeType());
+        EXPECT_EQ(types, c.expected) << c.draw;
+        EXPECT_EQ(random.Remaining(), 0u);
     }
-    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 TEST_F(ArticleGeneratorServiceTest, ShopsForRentAreDistinctAndBoostedJustAboveTheCurrentOne) {

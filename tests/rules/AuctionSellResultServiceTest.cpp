@@ -2,26 +2,22 @@
 
 #include <stdexcept>
 
-#include "JournalFixtures.h"
+#include "data/GameStatType.h"
 #include "rules/AuctionSellResultService.h"
 #include "rules/GameManager.h"
+#include "rules/ShopManager.h"
 #include "text/TextManager.h"
 
 using namespace korv;
 using data::EventEffect;
 using data::WindowAudioType;
 using rules::AuctionSellResultService;
-using rules::test::RecordingEffects;
 
 namespace {
 
 class AuctionSellResultServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        manager.StartNewGame();
-        AuctionSellResultService::UseEventEffectResolver(&effects);
-    }
-    void TearDown() override { AuctionSellResultService::UseEventEffectResolver(nullptr); }
+    void SetUp() override { manager.StartNewGame(); }
 
     data::Game& Game() { return manager.Game(); }
 
@@ -46,8 +42,8 @@ protected:
         Game().SetCurrentAuctionSell(sale);
     }
 
-    RecordingEffects effects;
     rules::GameManager manager;
+    rules::ShopManager shop{manager};
 };
 
 }  // namespace
@@ -74,37 +70,41 @@ TEST_F(AuctionSellResultServiceTest, OnlyOnAWeeksSixthDayWithAnItemOnSale) {
 TEST_F(AuctionSellResultServiceTest, AnAuthenticItemIsSoldAndAFakeCostsReputation) {
     const struct {
         bool authentic;
-        EventEffect effect;
-        int value;
+        int cash;
+        int reputation;
+        int itemsSold;
         WindowAudioType sound;
     } cases[] = {
-        {true, EventEffect::SELL_FROM_AUCTION, 0, WindowAudioType::POSITIVE_EVENT},
-        {false, EventEffect::CHANGE_REP, -15, WindowAudioType::NEGATIVE_EVENT},
+        {true, 6'000, 61, 1, WindowAudioType::POSITIVE_EVENT},
+        {false, 5'000, 46, 0, WindowAudioType::NEGATIVE_EVENT},
     };
     for (const auto& c : cases) {
         manager.StartNewGame();
-        effects.calls.clear();
+        Game().InitializeCash(5'000);
         ToDay(6);
         PutOnSale(c.authentic);
         const data::AuctionSell sale = Game().CurrentAuctionSell();
         const data::StartDayWindowData message = AuctionSellResultService::GenerateAuctionSellResultEvent();
-        ASSERT_EQ(effects.calls.size(), 1u);
-        EXPECT_EQ(effects.calls[0].first, c.effect);
-        EXPECT_EQ(effects.calls[0].second, c.value);
+        EXPECT_EQ(Game().Cash(), c.cash);
+        EXPECT_EQ(Game().Reputation(), c.reputation);
+        auto& stats = Game().GameStats();
+        EXPECT_EQ(stats.GetStats(data::GameStatType::ITEMS_SOLD).GameTotal(), c.itemsSold);
+        // Not a customer served, and the inventory (the item left it when put up for sale) is untouched.
+        EXPECT_EQ(stats.GetStats(data::GameStatType::CUSTOMERS).GameTotal(), 0);
+        EXPECT_TRUE(Game().Shop().InventoryList().empty());
         EXPECT_EQ(message.Title(), text::TextManager::AuctionSellResultTitle());
         EXPECT_EQ(message.Description(), text::TextManager::AuctionSellResultDescription(sale));
         EXPECT_EQ(message.ClipType(), c.sound);
         // Settled once: the sale is gone and the next sixth day has nothing to settle.
         EXPECT_FALSE(Game().CurrentAuctionSell().ItemOnAuction().Item().BaseItem().has_value());
+        ToDay(13);
         EXPECT_FALSE(AuctionSellResultService::IsTimeForAuctionSellResult());
     }
 }
 
-TEST_F(AuctionSellResultServiceTest, NothingToSettleOrNoWayToSettleChangesNothing) {
+TEST_F(AuctionSellResultServiceTest, NothingOnSaleIsAnError) {
     ToDay(6);
     EXPECT_THROW(AuctionSellResultService::GenerateAuctionSellResultEvent(), std::logic_error);
-    PutOnSale(true);
-    AuctionSellResultService::UseEventEffectResolver(nullptr);
+    PutOnSale(true, 0);
     EXPECT_THROW(AuctionSellResultService::GenerateAuctionSellResultEvent(), std::logic_error);
-    EXPECT_TRUE(AuctionSellResultService::IsTimeForAuctionSellResult());
 }

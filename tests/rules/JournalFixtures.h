@@ -2,16 +2,12 @@
 
 #include <optional>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "data/Article.h"
 #include "data/BaseShop.h"
-#include "data/Employee.h"
 #include "data/Utils.h"
 #include "rules/ArticleContent.h"
-#include "rules/EmployeeCandidateSource.h"
-#include "rules/EventEffectResolver.h"
 #include "rules/FreeGiftAdvertising.h"
 
 namespace korv::rules::test {
@@ -50,28 +46,6 @@ class FakeAdvertising final : public FreeGiftAdvertising {
 public:
     bool shown = true;
     bool FreeGiftRewardedAdsAreShown() const override { return shown; }
-};
-
-/// Records who was asked for; the candidate's level is the player's level.
-class RecordingCandidates final : public EmployeeCandidateSource {
-public:
-    std::vector<std::pair<bool, int>> calls;
-    data::Employee generateNewEmployee(bool active, int level) override {
-        calls.emplace_back(active, level);
-        data::Employee employee;
-        employee.SetLevel(level);
-        return employee;
-    }
-};
-
-/// Records the effects asked for and carries none of them out.
-class RecordingEffects final : public EventEffectResolver {
-public:
-    std::vector<std::pair<data::EventEffect, int>> calls;
-    std::optional<std::string> ResolveEventEffect(data::EventEffect effect, int value) override {
-        calls.emplace_back(effect, value);
-        return std::nullopt;
-    }
 };
 
 }  // namespace korv::rules::test
