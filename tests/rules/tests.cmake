@@ -1,4 +1,5 @@
 list(APPEND KORV_TEST_SOURCES
+  rules/DirectEventServiceTest.cpp
   rules/EncounterServiceTest.cpp
   rules/GameManagerTest.cpp
   rules/ItemGeneratorServiceTest.cpp
