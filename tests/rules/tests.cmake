@@ -1,5 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
   rules/DirectEventServiceTest.cpp
+  rules/EncounterContentRunTest.cpp
   rules/EncounterServiceTest.cpp
   rules/GameManagerTest.cpp
   rules/ItemGeneratorServiceTest.cpp
