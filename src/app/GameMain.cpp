@@ -18,6 +18,11 @@ using namespace korv;
 
 constexpr const char* FIRST_SCENE = "EngineDemo";
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 /// Builds the engine over the packaged data and runs the window until the player closes it.
 void Play() {
     engine::Engine engine;
@@ -54,7 +59,7 @@ int main(int argc, char** argv) {
         Play();
     } catch (const std::exception& e) {
         Log::Error(std::string("Korvastelle cannot run: ") + e.what());
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
             std::cerr << "Korvastelle needs a graphical display to open its window: neither DISPLAY nor "
                          "WAYLAND_DISPLAY is set.\n";
         status = 1;
