@@ -60,6 +60,12 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("No video");
         videoStarted_ = true;
+        // Without a display SDL falls back to drivers that show nothing: a window there would
+        // run unseen for ever.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "dummy" || driver == "offscreen" || driver == "evdev")
+            throw std::runtime_error("No display: the only video driver available is \"" + driver +
+                                     "\", which shows no window");
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.width, options_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (!window_)

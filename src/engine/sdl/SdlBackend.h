@@ -29,7 +29,8 @@ public:
         bool audio = false;
     };
 
-    /// Raises std::runtime_error when SDL cannot give what was asked.
+    /// Raises std::runtime_error when SDL cannot give what was asked, and for a window when there
+    /// is no display to show it on.
     SdlBackend(Engine& engine, Options options);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
