@@ -1,0 +1,4 @@
+list(APPEND KORV_TEST_SOURCES
+  day/DayCycleTest.cpp
+  day/LevelManagerTest.cpp
+)
