@@ -166,5 +166,25 @@ TEST_F(DayCycleTest, TheCalendarShowsTheDayOfTheWeekAndTheWeek) {
     EXPECT_EQ(label(CurrentDate::WEEK_LABEL), "2");
 }
 
+// The upload's progress window is no back-key window, and its result finds it gone safely.
+TEST_F(DayCycleTest, TheCloudProgressWindowIgnoresTheBackKeyAndItsResultChecksItIsStillThere) {
+    for (int day = 1; day < 7; ++day)
+        driver.PlayDay();
+    driver.OpenShop();
+    driver.ServeCustomers();
+    EndDayManager::Instance()->UploadToCloud();
+    ASSERT_EQ(driver.services.uploads, 1);
+    auto* progress = driver.GetEngine().Scene().Find("ProcessingWindow");
+    ASSERT_NE(progress, nullptr);
+    driver.Backend().PressKey(engine::Key::Escape);
+    driver.Backend().Step(2);
+    ASSERT_EQ(driver.GetEngine().Scene().Find("ProcessingWindow"), progress);
+
+    driver.GetEngine().Scene().Destroy(*progress);
+    driver.Backend().Step();
+    EndDayManager::Instance()->GPGOperationSuccesful(false);
+    EXPECT_FALSE(driver.windows.titles.empty());
+}
+
 }  // namespace
 }  // namespace korv::day::test
