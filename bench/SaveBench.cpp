@@ -91,7 +91,7 @@ data::Game LateGame() {
         seller.SetType(data::NPCType::SELLER);
         seller.SetItem(LateGameItem(1000 + n));
         visit.SetNpc(seller);
-        game.NpcAssetInfoList().push_back(visit);
+        game.NpcAssetInfoList().push_back(std::make_shared<data::NPCAssetInfo>(std::move(visit)));
     }
     return game;
 }

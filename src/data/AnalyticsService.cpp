@@ -105,4 +105,32 @@ void AnalyticsService::LevelUp(int day, int level) {
     Send(std::move(event));
 }
 
+void AnalyticsService::Outcome(std::string_view outcome, int day, int cash, int totalInvItems) {
+    AnalyticsEvent event{"OUTCOME", {}};
+    event.parameters.emplace_back("outcome", std::string(outcome.substr(0, MAXIMUM_CHARS_PER_VALUE)));
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("cash", cash);
+    event.parameters.emplace_back("totalInvItems", totalInvItems);
+    Send(std::move(event));
+}
+
+void AnalyticsService::AvailableEncounters(int numberAvailable) {
+    AnalyticsEvent event{"ENCOUNTERS_AVAIL", {}};
+    event.parameters.emplace_back("numberAvailable", numberAvailable);
+    Send(std::move(event));
+}
+
+void AnalyticsService::OnlyOneAvailableEncounter(int day, int id) {
+    AnalyticsEvent event{"ENCOUNTERS_AVAIL_ONLY1", {}};
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("id", id);
+    Send(std::move(event));
+}
+
+void AnalyticsService::NoAvailableEncounters(int day) {
+    AnalyticsEvent event{"ENCOUNTERS_AVAIL_NONE", {}};
+    event.parameters.emplace_back("day", day);
+    Send(std::move(event));
+}
+
 }  // namespace korv::data

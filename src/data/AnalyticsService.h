@@ -62,6 +62,15 @@ public:
 
     /// The level-up event: the day, then the player's new level number.
     static void LevelUp(int day, int level);
+
+    /// "OUTCOME": a story outcome reached, its name cut to 36 characters, then the game's figures.
+    static void Outcome(std::string_view outcome, int day, int cash, int totalInvItems);
+    /// "ENCOUNTERS_AVAIL": two or more encounters could come.
+    static void AvailableEncounters(int numberAvailable);
+    /// "ENCOUNTERS_AVAIL_ONLY1": exactly one encounter could come.
+    static void OnlyOneAvailableEncounter(int day, int id);
+    /// "ENCOUNTERS_AVAIL_NONE": no encounter could come on a scheduled day.
+    static void NoAvailableEncounters(int day);
 };
 
 /// Puts a sink in place for a scope; for tests.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,13 @@ public:
     std::vector<DirectEvent>& DirectEventList() { return directEventList; }
     void SetDirectEventList(std::vector<DirectEvent> v) { directEventList = std::move(v); }
     /// The day's saved customer queue.
-    const std::vector<NPCAssetInfo>& NpcAssetInfoList() const { return npcAssetInfoList; }
-    std::vector<NPCAssetInfo>& NpcAssetInfoList() { return npcAssetInfoList; }
-    void SetNpcAssetInfoList(std::vector<NPCAssetInfo> v) { npcAssetInfoList = std::move(v); }
+    /// The saved day's queue. The visits are shared with the running queue, so a change made
+    /// during a visit is in the next save.
+    const std::vector<std::shared_ptr<NPCAssetInfo>>& NpcAssetInfoList() const { return npcAssetInfoList; }
+    std::vector<std::shared_ptr<NPCAssetInfo>>& NpcAssetInfoList() { return npcAssetInfoList; }
+    void SetNpcAssetInfoList(std::vector<std::shared_ptr<NPCAssetInfo>> v) {
+        npcAssetInfoList = std::move(v);
+    }
     /// -1 for none.
     int ActiveEncounterId() const { return activeEncounterId; }
     void SetActiveEncounterId(int v) { activeEncounterId = v; }
@@ -221,7 +226,7 @@ private:
     int nextAuctionBuyDay = -1;
     AuctionSell currentAuctionSell;
     std::vector<DirectEvent> directEventList;
-    std::vector<NPCAssetInfo> npcAssetInfoList;
+    std::vector<std::shared_ptr<NPCAssetInfo>> npcAssetInfoList;
     int activeEncounterId = -1;
     int activeDialogueId = -1;
     std::vector<int> completedEncounterIdList;

@@ -9,6 +9,11 @@ namespace korv::data {
 
 NPCAssetInfo::NPCAssetInfo() : id(Guid::NewGuid()) {}
 
+void NPCAssetInfo::EnsureId() {
+    if (id.empty())
+        id = Guid::NewGuid();
+}
+
 NPCAssetInfo::NPCAssetInfo(NPC npc, bool generateVisibleNPCSkills, bool isAuction, NPCVisitServices& services)
     : id(Guid::NewGuid()), npc(std::move(npc)) {
     if (generateVisibleNPCSkills)

@@ -29,6 +29,8 @@ public:
 
     /// Read only.
     const std::string& Id() const { return id; }
+    /// Gives a visit read back without an id a new one, so the queue can tell it from the others.
+    void EnsureId();
     const NPC& Npc() const { return npc; }
     NPC& Npc() { return npc; }
     void SetNpc(NPC v) { npc = std::move(v); }

@@ -93,6 +93,11 @@ void TradeService::counterOffer(int counterOffer) {
         trade.SetDeal(true);
 }
 
+void TradeService::ReopenAfterRefusedDeal(int previousOffer) {
+    trade.SetDeal(false);
+    trade.SetOffer(previousOffer);
+}
+
 int TradeService::GetFakeDiscountedPrice(int price) {
     return PriceMath::RaisedToStep(PriceMath::Rounded(IDENTIFY_FAKE_DISCOUNT * static_cast<float>(price)));
 }

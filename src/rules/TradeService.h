@@ -52,6 +52,10 @@ public:
     /// is now: after the player exposed a seller's fake, or used a brainwash.
     void Restart();
 
+    /// Takes back a deal the shop could not carry out (no room for the item): the trade is open
+    /// again at the customer's price from before the attempt.
+    void ReopenAfterRefusedDeal(int previousOffer);
+
     /// A seller's price once the player has exposed his fake: 60 %, rounded, raised to its step.
     static int GetFakeDiscountedPrice(int price);
 

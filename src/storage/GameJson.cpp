@@ -76,7 +76,9 @@ void GameJson::Validate(const data::Game& game) {
     // A recurrent character may come without an item; buyers and sellers never do.
     const auto& queue = game.NpcAssetInfoList();
     for (std::size_t i = 0; i < queue.size(); ++i) {
-        const data::NPC& npc = queue[i].Npc();
+        if (!queue[i])
+            continue;
+        const data::NPC& npc = queue[i]->Npc();
         if (npc.isBuyer() || npc.isSeller())
             ValidateItem(npc.Item(), At("npcAssetInfoList", i) + ".npc.item");
     }

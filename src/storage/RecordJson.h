@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ concept SavedRecord = requires(const T& record) {
 /// as their numbers; lists and fixed arrays as arrays; a colour as its r, g, b and a. An absent
 /// nested record is written as a record of default values; reading a record whose id is 0 gives
 /// it back absent, so after a load "absent" and "id 0" are one state and mean none. An absent
-/// list is written empty and read back as an empty list.
+/// list is written empty and read back as an empty list. A shared record is written as its
+/// record (a null one as defaults) and read back as a new shared record.
 ///
 /// Reading fills a freshly made record: a key that is missing (or null) keeps the constructor's
 /// value, unknown keys are ignored. A value of the wrong kind, an enumeration number that names
@@ -58,6 +60,10 @@ private:
     struct IsVector : std::false_type {};
     template <class T>
     struct IsVector<std::vector<T>> : std::true_type {};
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class T>
+    struct IsShared<std::shared_ptr<T>> : std::true_type {};
     template <class T>
     struct IsArray : std::false_type {};
     template <class T, std::size_t N>
@@ -99,6 +105,8 @@ Json RecordJson::Write(const T& value) {
         return WriteColor(value);
     } else if constexpr (IsOptional<T>::value) {
         return value ? Write(*value) : Write(typename T::value_type{});
+    } else if constexpr (IsShared<T>::value) {
+        return value ? Write(*value) : Write(typename T::element_type{});
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
         Json list = Json::array();
         list.get_ref<Json::array_t&>().reserve(value.size());
@@ -145,6 +153,10 @@ void RecordJson::ReadValue(const ParsedJson& json, T& value, bool acceptCurrent)
             value = read.Id() == 0 ? std::nullopt : std::optional(std::move(read));
         else
             value = std::move(read);
+    } else if constexpr (IsShared<T>::value) {
+        auto read = std::make_shared<typename T::element_type>();
+        ReadValue(json, *read, acceptCurrent);
+        value = std::move(read);
     } else if constexpr (IsVector<T>::value) {
         ExpectArray(json);
         value.clear();

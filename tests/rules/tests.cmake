@@ -1,4 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
+  rules/ArticleGeneratorServiceTest.cpp
+  rules/AuctionSellResultServiceTest.cpp
   rules/GameManagerTest.cpp
   rules/ItemGeneratorServiceTest.cpp
   rules/PCManagerTest.cpp

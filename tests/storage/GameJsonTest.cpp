@@ -87,7 +87,7 @@ TEST(GameJsonTest, MissingKeysKeepTheConstructorsValues) {
     EXPECT_EQ(game.NextAuctionBuyDay(), -1);
     EXPECT_EQ(game.GamePhase(), data::GamePhase::NULL_);
     EXPECT_EQ(game.Difficulty(), data::DifficultyLevel::EASY);
-    const data::NPCAssetInfo& visit = game.NpcAssetInfoList().at(0);
+    const data::NPCAssetInfo& visit = *game.NpcAssetInfoList().at(0);
     EXPECT_EQ(visit.Npc().Type(), data::NPCType::RECURRENT);
     EXPECT_EQ(visit.Npc().SpritePositions()[13], data::NPC::EMPTY_SPRITE);
     EXPECT_EQ(visit.ScaleX(), data::NPCAssetInfo::UNDRAWN_SCALE);

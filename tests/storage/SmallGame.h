@@ -136,7 +136,7 @@ inline data::Game SmallGame(const std::string& nickname = "Gülşen Çelik") {
     visit.SetScaleX(0.9f);
     visit.SetScaleY(0.9f);
     visit.SetSkinColor({0.5f, 0.25f, 0.1f, 1.0f});
-    game.NpcAssetInfoList().push_back(visit);
+    game.NpcAssetInfoList().push_back(std::make_shared<data::NPCAssetInfo>(visit));
 
     // Nothing at auction: the empty record's made-up id is cleared so the golden text is fixed.
     SetSavedField(game.CurrentAuctionSell().ItemOnAuction(), "id", std::string());
