@@ -187,7 +187,7 @@ namespace detail {
 template <class T>
 std::string TypeLabel() {
     if constexpr (requires { T::TYPE_NAME; })
-        return detail::TypeLabel<T>();
+        return std::string(T::TYPE_NAME);
     else
         return "component of the wanted kind";
 }

@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "data/AnalyticsService.h"
 #include "data/DirectEvent.h"
+#include "data/Encounter.h"
 #include "data/Log.h"
 #include "rules/GameManager.h"
 #include "rules/ShopManager.h"
@@ -205,4 +206,68 @@ TEST_F(GameManagerTest, StartOfDayBookkeeping) {
     EXPECT_EQ(Game().Day(), 1);
     EXPECT_TRUE(Game().EmployeeAdList().empty());
     EXPECT_EQ(Game().Shop().EmployeeTasks().at(0).Life(), 1);
+}
+
+TEST_F(GameManagerTest, MovingShopReportsALevelRiseOnly) {
+    // Skills are all 0: the shop's fame points alone make the level (BEGINNER from 8, APPRENTICE from 11).
+    const struct {
+        int fameBefore, fameAfter;
+        bool rose;
+        int level;
+    } cases[] = {
+        {0, 8, true, 2}, {0, 7, false, 0}, {8, 10, false, 0}, {8, 11, true, 3}, {11, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        Game().Shop().SetBaseShop(Premises(c.fameBefore));
+        Game().InitializeCash(5'000);
+        Game().IncrementDay();
+        const std::size_t events = analytics.Events().size();
+        data::BaseShop next = Premises(c.fameAfter);
+        next.SetId(40 + c.fameAfter);
+        EXPECT_EQ(shop.UpdateShop(next), c.rose) << c.fameBefore << " to " << c.fameAfter;
+        EXPECT_EQ(Game().Shop().BaseShop()->Id(), 40 + c.fameAfter);
+        EXPECT_EQ(Game().Cash(), 5'000 - next.Price());
+        if (!c.rose) {
+            EXPECT_EQ(analytics.Events().size(), events);
+            continue;
+        }
+        ASSERT_EQ(analytics.Events().size(), events + 1);
+        const data::AnalyticsEvent& levelUp = analytics.Events().back();
+        EXPECT_EQ(levelUp.name, "level_up");
+        using Parameter = std::pair<std::string, data::AnalyticsEvent::Value>;
+        EXPECT_EQ(levelUp.parameters, (std::vector<Parameter>{{"day", std::int64_t{Game().Day()}},
+                                                              {"level", std::int64_t{c.level}}}));
+    }
+}
+
+TEST_F(GameManagerTest, StoryMarkers) {
+    data::Encounter encounter;
+    encounter.SetId(12);
+    for (const auto& [id, start] : {std::pair{5, false}, {7, true}, {9, false}}) {
+        data::Dialogue dialogue;
+        dialogue.SetId(id);
+        dialogue.SetIsStart(start);
+        encounter.DialogueMap().Add(id, dialogue);
+    }
+    while (Game().Day() < 4)
+        Game().IncrementDay();
+    manager.SetEncounterValues(encounter);
+    EXPECT_EQ(Game().ActiveEncounterId(), 12);
+    EXPECT_EQ(Game().ActiveDialogueId(), 7);  // the starting dialogue, not the first one
+    EXPECT_TRUE(Game().HasCompletedEncounter(12));
+    EXPECT_EQ(Game().LastEncounterDay(), 4);
+
+    manager.SetActiveDialogue(9);
+    EXPECT_EQ(Game().ActiveDialogueId(), 9);
+    manager.ResetEncounterValues();
+    EXPECT_EQ(Game().ActiveEncounterId(), -1);
+    EXPECT_EQ(Game().ActiveDialogueId(), -1);
+    EXPECT_TRUE(Game().HasCompletedEncounter(12));  // the markers only; it stays done
+
+    manager.SetEncounterValues(encounter);  // played again: listed twice
+    manager.ResetEncounter(12);
+    EXPECT_EQ(Game().CompletedEncounterIdList(), std::vector{12});
+    manager.ResetEncounter(12);
+    manager.ResetEncounter(99);
+    EXPECT_TRUE(Game().CompletedEncounterIdList().empty());
 }

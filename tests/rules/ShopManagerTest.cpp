@@ -224,3 +224,203 @@ TEST_F(ShopManagerTest, SellableItemsLeaveOutLockedTaskedAndKnownFakes) {
     EXPECT_EQ(shop.GetPricePaid(freeId), 50);
     EXPECT_EQ(shop.GetPricePaid("missing"), -1);
 }
+
+namespace {
+
+/// The shelves' pictures, as the shop scene is told of them.
+class RecordingShopScene final : public rules::ShopScene {
+public:
+    std::vector<int> added;
+    std::vector<int> removed;
+    void AddSprite(const data::Item& item) override { added.push_back(item.BaseItem()->Id()); }
+    void RemoveSprite(const data::Item& item) override { removed.push_back(item.BaseItem()->Id()); }
+};
+
+std::vector<std::string> Ids(const std::vector<data::InventoryItem>& items) {
+    std::vector<std::string> ids;
+    for (const auto& item : items)
+        ids.push_back(item.Id());
+    return ids;
+}
+
+std::vector<std::string> Ids(const std::vector<data::Employee>& employees) {
+    std::vector<std::string> ids;
+    for (const auto& employee : employees)
+        ids.push_back(employee.Id());
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(ShopManagerTest, RemoveRandomItemTakesLockedAndTaskedItemsToo) {
+    const std::string plain = Own(Rarity::COMMON, Quality::GOOD, true).Id();
+    data::InventoryItem& lockedItem = Own(Rarity::UNCOMMON, Quality::GOOD, true);
+    lockedItem.SetLocked(true);
+    const std::string locked = lockedItem.Id();
+    const data::InventoryItem tasked = Own(Rarity::RARE, Quality::GOOD, true);
+    Task(Employ(EmployeeType::RESTORER, 1), tasked);
+    const std::string last = Own(Rarity::EPIC, Quality::GOOD, true).Id();
+    RecordingShopScene scene;
+    shop.SetScene(&scene);
+
+    data::ScriptedRandom random;
+    random.PushRange(2).PushRange(1);  // the tasked item of four, then the locked one of three
+    data::ScopedRandomStream scoped(random);
+    shop.RemoveRandomItem(2);
+    EXPECT_EQ(Ids(Game().Shop().InventoryList()), (std::vector{plain, last}));
+    EXPECT_TRUE(Game().Shop().EmployeeTasks().empty());
+    EXPECT_EQ(scene.removed, std::vector{103});  // a locked item has no picture on the shelves
+
+    // More than the inventory holds: it stops when empty, drawing once per item.
+    random.PushRange(1).PushRange(0);
+    shop.RemoveRandomItem(5);
+    EXPECT_TRUE(shop.IsInventoryEmpty());
+    EXPECT_EQ(random.DrawCount(), 4);
+    shop.RemoveRandomItem(1);
+    EXPECT_EQ(random.DrawCount(), 4);
+    shop.SetScene(nullptr);
+}
+
+TEST_F(ShopManagerTest, RemoveMostValuableItemTakesTheFirstOfTheHighestPrice) {
+    const struct {
+        std::vector<int> prices;
+        std::size_t removed;
+    } cases[] = {
+        {{100, 300, 300, 200}, 1},
+        {{900}, 0},
+        {{200, 100}, 0},
+        {{5, 10, 2'000'000}, 2},
+    };
+    for (const auto& c : cases) {
+        Game().Shop().InventoryList().clear();
+        for (const int price : c.prices)
+            Own(Rarity::COMMON, Quality::GOOD, true, price);
+        auto expected = Ids(Game().Shop().InventoryList());
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(c.removed));
+        shop.RemoveMostValuableItem();
+        EXPECT_EQ(Ids(Game().Shop().InventoryList()), expected) << c.prices.size();
+    }
+    Game().Shop().InventoryList().clear();
+    shop.RemoveMostValuableItem();  // an empty inventory is left alone
+    EXPECT_TRUE(shop.IsInventoryEmpty());
+}
+
+TEST_F(ShopManagerTest, AFakeBoughtFromTheMafiaIsAKnownFakeAndNoCustomer) {
+    data::Item item;
+    item.SetBaseItem(content.baseItems[Rarity::RARE][0]);
+    item.SetAuthentic(false);
+    item.SetFinalRarity(Rarity::RARE);
+    item.SetFinalPrice(1'003);
+    const int cash = Game().Cash();
+    shop.BuyFakeFromMafia(item, 700);
+
+    EXPECT_EQ(Game().Cash(), cash - 510);
+    const data::InventoryItem& bought = Game().Shop().InventoryList().back();
+    EXPECT_EQ(bought.Payed(), 510);
+    EXPECT_EQ(bought.EstimatedPrice(), 700);
+    EXPECT_TRUE(bought.IdentifiedAsCounterfeit());
+    const auto& stats = Game().GameStats().Stats();
+    EXPECT_EQ(stats.Find(GameStatType::ITEMS_BOUGHT)->GameTotal(), 1);
+    EXPECT_EQ(stats.Find(GameStatType::ITEMS_BOUGHT_FAKE_IDENTIFIED)->GameTotal(), 1);
+    EXPECT_EQ(stats.Find(GameStatType::ITEMS_BOUGHT_EXPENSES)->GameTotal(), 510);
+    EXPECT_EQ(stats.Find(GameStatType::CUSTOMERS), nullptr);
+}
+
+TEST_F(ShopManagerTest, AForgeryFrom1000To1500Costs150) {
+    // 1,000 in its newest quarter and in good condition; the context multiplies it by 1.5.
+    content.baseItems[Rarity::COMMON][0] = FakeItemContent::Base(101, Rarity::COMMON, 1'000, 1900, 1999);
+    content.contexts[Rarity::UNCOMMON] = {
+        FakeItemContent::Feature<data::ItemContext>(222, Rarity::UNCOMMON, 1.5f, 1900, 1999)};
+    data::InventoryItem& item = Own(Rarity::COMMON, Quality::GOOD, true);
+    item.Item().SetDating(1999);
+    item.Item().AssignFinalPrice();
+    ASSERT_EQ(item.Item().FinalPrice(), 1'000);
+    item.SetEstimatedPrice(777);
+    item.SetEstimatedByExpert(true);
+    const int cash = Game().Cash();
+    Task(Employ(EmployeeType::FORGER, 1), item);
+
+    rules::test::PrefixRandom random({0.0f, 0.0f});  // a context, UNCOMMON; then the expert's estimate
+    data::ScopedRandomStream scoped(random);
+    const auto results = shop.ResolveEmployeeTasks();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(random.Consumed());
+    EXPECT_EQ(item.Item().FinalPrice(), 1'500);
+    EXPECT_EQ(results[0].Cost(), 150);
+    EXPECT_FALSE(results[0].Treasure());
+    EXPECT_EQ(Game().Cash(), cash - 150);
+    EXPECT_EQ(item.Payed(), 50 + 150);
+    EXPECT_TRUE(item.IdentifiedAsCounterfeit());
+    EXPECT_FALSE(item.Item().Authentic());
+    EXPECT_EQ(item.PreviousEstimatedPrice(), 777);
+    EXPECT_GE(item.EstimatedPrice(),
+              static_cast<int>(rules::PCManager::EstimatedPriceMinDeviation(12) * 1'500.0f) - 10);
+    EXPECT_LE(item.EstimatedPrice(),
+              static_cast<int>(rules::PCManager::EstimatedPriceMaxDeviation(12) * 1'500.0f) + 10);
+    EXPECT_EQ(Game().GameStats().Stats().Find(GameStatType::FORGER_TASKS_COMPLETED)->GameTotal(), 1);
+}
+
+TEST_F(ShopManagerTest, TaskableEmployeesAndCancelledTasks) {
+    const std::string first = Employ(EmployeeType::EXPERT, 1).Id();
+    const std::string second = Employ(EmployeeType::EXPERT, 2).Id();
+    const std::string third = Employ(EmployeeType::EXPERT, 3).Id();
+    Employ(EmployeeType::CLERK, 1);
+    const data::InventoryItem one = Own(Rarity::COMMON, Quality::GOOD, true);
+    const data::InventoryItem two = Own(Rarity::COMMON, Quality::GOOD, true);
+    const data::InventoryItem idle = Own(Rarity::COMMON, Quality::GOOD, true);
+    Task(*shop.GetEmployee(first), one);
+    Task(*shop.GetEmployee(third), two);
+
+    EXPECT_EQ(Ids(shop.GetTaskableEmployeeList(EmployeeType::EXPERT)), std::vector{second});
+    EXPECT_TRUE(shop.GetTaskableEmployeeList(EmployeeType::CLERK).empty());  // passive staff take no task
+    EXPECT_TRUE(shop.GetTaskableEmployeeList(EmployeeType::RESTORER).empty());
+
+    shop.CancelTask(idle);  // no task: nothing changes
+    shop.CancelTask(*shop.GetEmployee(second));
+    ASSERT_EQ(Game().Shop().EmployeeTasks().size(), 2u);
+
+    shop.CancelTask(one);
+    ASSERT_EQ(Game().Shop().EmployeeTasks().size(), 1u);
+    EXPECT_EQ(Game().Shop().EmployeeTasks()[0].EmployeeId(), third);
+    EXPECT_EQ(Ids(shop.GetTaskableEmployeeList(EmployeeType::EXPERT)), (std::vector{first, second}));
+
+    shop.CancelTask(*shop.GetEmployee(third));
+    EXPECT_TRUE(Game().Shop().EmployeeTasks().empty());
+    EXPECT_EQ(Ids(shop.GetTaskableEmployeeList(EmployeeType::EXPERT)), (std::vector{first, second, third}));
+    EXPECT_EQ(shop.GetNumberOfItemsInInventory(), 3);  // cancelling leaves the items
+}
+
+TEST_F(ShopManagerTest, NewGameStartsInTheStartingShopWithTheStartingInventory) {
+    content.baseItems[Rarity::RARE].push_back(FakeItemContent::Base(426, Rarity::RARE, 700, 1900, 3000));
+    content.personalities[Rarity::EPIC].push_back(
+        FakeItemContent::Feature<data::ItemPersonality>(81, Rarity::EPIC, 3.0f, 1900, 3000));
+    Own(Rarity::MYTHIC, Quality::GOOD, true);  // what was there before is gone
+    data::BaseShop starting;
+    starting.SetId(ShopManager::STARTING_SHOP_ID);
+    starting.SetInventorySize(12);
+    data::SeededRandom random(5);
+    data::ScopedRandomStream scoped(random);
+    shop.InitializeForNewGame(starting);
+
+    EXPECT_EQ(Game().Shop().BaseShop()->Id(), 1);
+    EXPECT_EQ(Game().Cash(), 10'000);
+    const auto& inventory = Game().Shop().InventoryList();
+    ASSERT_EQ(inventory.size(), 6u);
+    const data::InventoryItem& reward = inventory[0];
+    EXPECT_EQ(reward.Item().BaseItem()->Id(), 426);
+    EXPECT_EQ(reward.Item().Personality()->Id(), 81);
+    EXPECT_EQ(reward.Item().FinalPrice(), 2'000);
+    EXPECT_GT(reward.EstimatedPrice(), 0);  // the expert's estimate never fails
+    EXPECT_FALSE(reward.EstimatedByExpert());
+    const Rarity baseRarities[] = {Rarity::RARE,     Rarity::UNCOMMON, Rarity::UNCOMMON,
+                                   Rarity::UNCOMMON, Rarity::COMMON,   Rarity::COMMON};
+    for (std::size_t i = 0; i < inventory.size(); ++i) {
+        EXPECT_EQ(inventory[i].Payed(), 0) << i;
+        EXPECT_FALSE(inventory[i].IdentifiedAsCounterfeit()) << i;
+        if (i == 0)
+            continue;
+        EXPECT_EQ(inventory[i].Item().BaseItem()->Rarity(), baseRarities[i]) << i;
+        EXPECT_TRUE(inventory[i].Item().Authentic()) << i;
+        EXPECT_FALSE(inventory[i].Item().HasContext() || inventory[i].Item().HasPersonality()) << i;
+    }
+}
