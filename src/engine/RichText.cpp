@@ -59,6 +59,25 @@ struct StyleStack {
     }
 };
 
+/// The two entities that let typed text show '<' and '&' in rich text; any other '&' is a character.
+std::string Unescape(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string_view rest = text.substr(i);
+        if (rest.starts_with("&lt;")) {
+            shown += '<';
+            i += 3;
+        } else if (rest.starts_with("&amp;")) {
+            shown += '&';
+            i += 4;
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
 bool SameStyle(const TextRun& a, const TextRun& b) {
     return a.bold == b.bold && a.color == b.color && a.size == b.size;
 }
@@ -112,14 +131,15 @@ std::vector<TextRun> RichText::Parse(std::string_view text, const TextRun& base,
     std::vector<TextRun> runs;
     StyleStack styles{base};
     TextRun current = styles.Current();
-    auto emit = [&](std::string_view piece) {
-        if (piece.empty())
+    auto emit = [&](std::string_view raw) {
+        if (raw.empty())
             return;
+        std::string piece = rich ? Unescape(raw) : std::string(raw);
         if (!runs.empty() && SameStyle(runs.back(), current))
             runs.back().text += piece;
         else {
             runs.push_back(current);
-            runs.back().text = std::string(piece);
+            runs.back().text = std::move(piece);
         }
     };
     std::size_t start = 0;

@@ -35,6 +35,8 @@ struct TextLine {
 /// Rich text as the game writes it: <b>...</b>, <color=#RRGGBB>...</color> (or #RRGGBBAA),
 /// <size=N>...</size>, nested, and line breaks. A tag that is not one of these, or a closing tag
 /// without its opening one, stays in the text as written; an unclosed tag lasts to the end.
+/// "&lt;" shows as '<' and "&amp;" as '&' (how typed text is placed safely); nothing else is an
+/// entity, and plain text (rich off) shows every character as written.
 class RichText {
 public:
     /// The runs of a text in the base style; plain text (rich off) is one run per line piece.

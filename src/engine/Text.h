@@ -17,8 +17,8 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
-    /// What the player reads: the text without its tags.
-    std::string VisibleText() const { return RichText::Plain(text_); }
+    /// What the player reads: the text without its tags (a plain text as written).
+    std::string VisibleText() const { return rich_ ? RichText::Plain(text_) : text_; }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     void SetBold(bool bold) { bold_ = bold; }

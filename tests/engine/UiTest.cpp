@@ -230,6 +230,27 @@ TEST(RichTextTest, TagsStyleRunsAndAnythingElseStaysText) {
     EXPECT_EQ(RichText::Plain("<b>5</b> <size=10>$</size>"), "5 $");
 }
 
+TEST(RichTextTest, OnlyLtAndAmpAreEntitiesSoTypedTextCannotOpenATag) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"&lt;b>Bob&lt;/b>", "<b>Bob</b>"},
+        {"R&amp;D &amp;lt;", "R&D &lt;"},
+        {"&gt; &quot; &#60; & &l", "&gt; &quot; &#60; & &l"},
+        {"<b>&lt;3</b>", "<3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RichText::Plain(c.text), c.shown) << c.text;
+    auto runs = RichText::Parse("<b>&lt;b></b>", TextRun{}, true);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].bold);
+    EXPECT_EQ(runs[0].text, "<b>");
+    EXPECT_EQ(RichText::Parse("&lt;", TextRun{}, false)[0].text, "&lt;")
+        << "plain text shows entities as written";
+}
+
 TEST(RichTextTest, LinesWrapAtSpacesAndBreak) {
     ApproximateFontMetrics metrics;  // 0.55 per character at size 1
     auto runs = RichText::Parse("one two three\nfour", TextRun{"", false, Color{}, 10}, true);

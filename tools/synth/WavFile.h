@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace korv::tools {
+
+/// 16-bit mono PCM WAV, the plainest file every audio library reads.
+class WavFile {
+public:
+    /// Samples in [-1, 1]; raises std::runtime_error when the file cannot be written.
+    static void Write(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate);
+};
+
+}  // namespace korv::tools
