@@ -2,6 +2,7 @@
 
 #include "day/CurrentDate.h"
 #include "day/DatabaseManagerHost.h"
+#include "day/DayComponents.h"
 #include "day/EndDayManager.h"
 #include "day/GameManagerHost.h"
 #include "day/LevelManager.h"
@@ -19,6 +20,7 @@
 namespace korv::day {
 
 void DayRegistry::Register(engine::ComponentRegistry& registry) {
+    DayComponents::Register(registry);
     registry.Register<DatabaseManagerHost>();
     registry.Register<GameManagerHost>();
     registry.Register<ShopManagerHost>();

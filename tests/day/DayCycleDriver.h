@@ -80,9 +80,12 @@ struct StandInQueue final : ShopDay {
             return;
         }
         ++queuesMade;
-        std::vector<data::NPCAssetInfo> visits(CUSTOMERS_PER_DAY);
-        for (auto& visit : visits)
-            visit.Npc().SetItem(rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level())));
+        std::vector<std::shared_ptr<data::NPCAssetInfo>> visits;
+        for (int i = 0; i < CUSTOMERS_PER_DAY; ++i) {
+            auto visit = std::make_shared<data::NPCAssetInfo>();
+            visit->Npc().SetItem(rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level())));
+            visits.push_back(std::move(visit));
+        }
         game.SetNpcAssetInfoList(std::move(visits));
         rules::GameManager::Instance()->SaveGame(false);
     }
