@@ -9,7 +9,6 @@
 #include "data/Utils.h"
 #include "day/CustomerSprites.h"
 #include "day/TradeManager.h"
-#include "engine/GameObject.h"
 #include "rules/GameManager.h"
 #include "rules/GameVisitServices.h"
 #include "rules/NPCGeneratorService.h"
@@ -312,7 +311,6 @@ void NPCQueue::NextPlease() {
     RemoveFirstVisibleCustomerFromTotalQueue();
     SaveQueue(totalCustomerQueue);
     visibleCustomerQueue.erase(visibleCustomerQueue.begin());
-    Owner().BroadcastMessage("KillFirst");
     if (screen) {
         screen->PopOutBalloon();
         screen->ClearTableItem();

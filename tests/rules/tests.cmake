@@ -4,6 +4,7 @@ list(APPEND KORV_TEST_SOURCES
   rules/GameManagerTest.cpp
   rules/ContentTest.cpp
   rules/ItemGeneratorServiceTest.cpp
+  rules/NPCGeneratorServiceTest.cpp
   rules/PCManagerTest.cpp
   rules/ShopManagerTest.cpp
   rules/TradeServiceTest.cpp
