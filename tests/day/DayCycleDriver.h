@@ -83,7 +83,8 @@ struct StandInQueue final : ShopDay {
         std::vector<std::shared_ptr<data::NPCAssetInfo>> visits;
         for (int i = 0; i < CUSTOMERS_PER_DAY; ++i) {
             auto visit = std::make_shared<data::NPCAssetInfo>();
-            visit->Npc().SetItem(rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level())));
+            visit->Npc().SetItem(
+                rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level())));
             visits.push_back(std::move(visit));
         }
         game.SetNpcAssetInfoList(std::move(visits));
