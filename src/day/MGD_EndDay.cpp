@@ -1,0 +1,27 @@
+#include "day/MGD_EndDay.h"
+
+#include "data/Platform.h"
+#include "day/DayHooks.h"
+#include "day/EndDayManager.h"
+#include "rules/GameManager.h"
+#include "storage/OptionsService.h"
+
+namespace korv::day {
+
+void MGD_EndDay::OnStateEnter(engine::Animator&) {
+    EndDayManager::Instance()->Initialize();
+    auto* windows = DayHooks::Current().windows;
+    if (!windows)
+        return;
+    if (!storage::OptionsService::IsTutorialTipHidden(data::TutorialTip::END_DAY)) {
+        windows->ShowTutorialTip(data::TutorialTip::END_DAY);
+        return;
+    }
+    const bool phone = data::PlatformProfile::Current() == data::Platform::Android ||
+                       data::PlatformProfile::Current() == data::Platform::IPhone;
+    const int day = rules::GameManager::Instance()->Game().Day();
+    if (phone && !storage::OptionsService::RateUsDisplayed() && day % RATE_US_DAYS == 0)
+        windows->ShowRateUs();
+}
+
+}  // namespace korv::day

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "rules/ShopManager.h"
+
+namespace korv::day {
+
+/// The scene component that owns the ShopManager for the whole run: the first copy keeps its object
+/// across loads and makes the manager; a later copy destroys itself.
+class ShopManagerHost : public engine::Component {
+public:
+    static constexpr std::string_view TYPE_NAME = "ShopManager";
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<rules::ShopManager> manager;
+};
+
+}  // namespace korv::day

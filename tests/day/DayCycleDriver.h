@@ -1,0 +1,287 @@
+#pragma once
+
+// A headless game played through the real scenes and managers by a scripted player. The parts of
+// the day that other layers serve (the customer queue, the journal's page, the windows, the
+// platform services) are small stand-ins here; each keeps to the interface the day calls.
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/Guid.h"
+#include "data/NPCAssetInfo.h"
+#include "data/RandomStream.h"
+#include "day/DayHooks.h"
+#include "day/DayRegistry.h"
+#include "day/EndDayManager.h"
+#include "day/LevelManager.h"
+#include "day/MainGameDirector.h"
+#include "day/StartDayManager.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "rules/GameManager.h"
+#include "rules/ItemGeneratorService.h"
+#include "rules/ShopManager.h"
+#include "storage/DataFolders.h"
+#include "storage/DatabaseManager.h"
+#include "storage/MemoryPreferenceStore.h"
+#include "storage/OptionsService.h"
+#include "storage/SaveService.h"
+
+namespace korv::day::test {
+
+/// A window that the back key closes, as the generic windows do.
+struct StandInWindow : engine::Component {
+    static constexpr std::string_view TYPE_NAME = "StandInWindow";
+    static void Describe(engine::TypeBuilder& type) {
+        type.Handler("CloseByBackButton", &StandInWindow::CloseByBackButton);
+    }
+    void CloseByBackButton() { Destroy(Owner()); }
+};
+
+struct StandInWindows final : MessageWindows {
+    engine::Engine* engine = nullptr;
+    std::vector<std::string> titles;
+    int processing = 0;
+
+    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string&,
+                                                   std::optional<data::WindowAudioType>) override {
+        titles.push_back(title);
+        auto& window = engine->Scene().CreateObject("GenericWindow");
+        window.SetTag(LevelManager::CLOSABLE_TAG);
+        window.AddComponent<StandInWindow>();
+        return &window;
+    }
+    engine::Handle<engine::GameObject> OpenProcessing(const std::string&, const std::string&) override {
+        ++processing;
+        return &engine->Scene().CreateObject("ProcessingWindow");
+    }
+    void ShowTutorialTip(data::TutorialTip) override {}
+    void ShowRateUs() override {}
+};
+
+/// The customer queue: the day's customers made and saved when the day opens, then served one a
+/// frame by the player: a seller's item bought below its price, a buyer sold an item above what
+/// it cost. Each visit leaves the saved queue and saves, as the real queue does.
+struct StandInQueue final : ShopDay {
+    static constexpr int CUSTOMERS_PER_DAY = 4;
+    int queuesMade = 0;
+    int loads = 0;
+
+    void Initialize(bool load) override {
+        auto& game = rules::GameManager::Instance()->Game();
+        if (load) {
+            ++loads;
+            return;
+        }
+        ++queuesMade;
+        std::vector<std::shared_ptr<data::NPCAssetInfo>> visits;
+        for (int i = 0; i < CUSTOMERS_PER_DAY; ++i) {
+            auto visit = std::make_shared<data::NPCAssetInfo>();
+            visit->Npc().SetItem(
+                rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level())));
+            visits.push_back(std::move(visit));
+        }
+        game.SetNpcAssetInfoList(std::move(visits));
+        rules::GameManager::Instance()->SaveGame(false);
+    }
+
+    /// Serves the customer at the counter; false when the queue is empty.
+    bool ServeNext() {
+        auto& games = *rules::GameManager::Instance();
+        auto& game = games.Game();
+        auto& queue = game.NpcAssetInfoList();
+        if (queue.empty())
+            return false;
+        const bool seller = data::RandomStream::Value() < 0.5f;
+        queue.erase(queue.begin());
+        auto& shop = *rules::ShopManager::Instance();
+        if (seller && !shop.IsInventoryFull()) {
+            auto item = rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level()));
+            const int price = item.FinalPrice() * 6 / 10;
+            if (price < game.Cash())
+                games.Buy(item, price, item.FinalPrice(), false, true);
+            else
+                games.NoDeal();
+        } else if (auto* item = shop.GetRandomSellableItem()) {
+            const auto sold = *item;
+            games.Sell(sold, std::max(sold.Payed() * 13 / 10, sold.Item().FinalPrice() * 8 / 10) + 1, true,
+                       true);
+        } else {
+            games.NoDeal();
+        }
+        games.SaveGame(false);
+        return true;
+    }
+};
+
+struct StandInJournal final : JournalPage {
+    int adsGenerated = 0;
+    int pagesFilled = 0;
+    void GenerateAds(data::Game&) override { ++adsGenerated; }
+    void PopulatePage(const data::Game&) override { ++pagesFilled; }
+};
+
+struct StandInServices final : DayServices {
+    std::vector<int> daysStarted;
+    int weeklyLeaderboards = 0;
+    int dailyAchievements = 0;
+    int weeklyAchievements = 0;
+    int uploads = 0;
+    void DayStarted(int day, bool, int, int, int, int, float) override { daysStarted.push_back(day); }
+    void UpdateDailyAchievements(bool) override { ++dailyAchievements; }
+    void UpdateWeeklyAchievements(bool) override { ++weeklyAchievements; }
+    void UpdateWeeklyLeaderboards(int, bool, int, int, const std::string&) override { ++weeklyLeaderboards; }
+    bool UploadCloudButtonIsOk() override { return true; }
+    bool LeaderboardButtonIsOk() override { return false; }
+    bool Authenticated() override { return false; }
+    void ShowLeaderboards() override {}
+    void UploadToCloud() override { ++uploads; }
+};
+
+struct RecordingMusic final : SceneMusic {
+    std::vector<SceneNames> scenes;
+    void SetCurrentScene(SceneNames scene) override { scenes.push_back(scene); }
+};
+
+/// The real scenes, managers and content in a scratch data folder, and the scripted player.
+class DayCycleDriver {
+public:
+    static constexpr int FRAME_LIMIT_PER_STEP = 20'000;
+
+    DayCycleDriver()
+        : folder(std::filesystem::temp_directory_path() / ("korv-day-" + data::Guid::NewGuid())),
+          preferences(store) {
+        storage::DataFolders::UseCandidates({folder});
+        storage::OptionsService::HideAllTutorialTips();
+        windows.engine = &engine;
+        DayHooks hooks;
+        hooks.music = &music;
+        hooks.journal = &journal;
+        hooks.shopDay = &queue;
+        hooks.windows = &windows;
+        hooks.services = &services;
+        DayHooks::Use(hooks);
+        DayRegistry::Register(engine.Registry());
+        engine.Registry().Register<StandInWindow>();
+        engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
+        data::RandomStream::Seed(1234);
+    }
+    ~DayCycleDriver() {
+        engine.Scene().Clear();
+        DayHooks::Use({});
+        storage::DataFolders::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    DayCycleDriver(const DayCycleDriver&) = delete;
+    DayCycleDriver& operator=(const DayCycleDriver&) = delete;
+
+    rules::GameManager& Games() { return *rules::GameManager::Instance(); }
+    data::Game& Game() { return Games().Game(); }
+    engine::Engine& GetEngine() { return engine; }
+    engine::HeadlessBackend& Backend() { return backend; }
+
+    /// The run's first scene, then a new game as character creation leaves it, in the main game.
+    void StartNewGame() {
+        engine.LoadScene("A0_PreliminaryScene");
+        backend.Step();
+        Games().StartNewGame();
+        auto& game = Game();
+        game.Pc().SetNickname("Driver");
+        game.InitializeCash(0);
+        game.Shop().SetBaseShop(*storage::DatabaseManager::Instance()->GetDataService().FindBaseShop(
+            rules::ShopManager::STARTING_SHOP_ID));
+        for (const auto& item : rules::ItemGeneratorService::generateStartingItems())
+            rules::ShopManager::Instance()->AddItem(item, 0, item.FinalPrice(), false);
+        LevelManager::Instance()->LoadMainGame(false);
+        StepUntil([this] { return InState("StartDay"); }, "the first start of day");
+    }
+
+    std::string_view State() {
+        auto* director = MainGameDirector::Instance();
+        if (!director || engine.ActiveSceneName() != "CB_MainGame")
+            return {};
+        return director->GetComponent<engine::Animator>()->CurrentStateName();
+    }
+    bool InState(std::string_view state) { return State() == state; }
+    bool WindowOpen() { return !engine.Scene().FindObjectsWithTag(LevelManager::CLOSABLE_TAG).empty(); }
+
+    /// The player reads the start-of-day messages (closing each with the back key) and opens the shop.
+    void OpenShop() {
+        StepUntil([this] { return InState("StartDay"); }, "the start of day");
+        StepUntil(
+            [this] {
+                if (WindowOpen())
+                    backend.PressKey(engine::Key::Escape);
+                return !StartDayManager::Instance()->ShowingWindows() && !WindowOpen();
+            },
+            "the start-of-day messages closed");
+        StartDayManager::Instance()->ClearJournal();
+        MainGameDirector::Instance()->GoToMainGame();
+        StepUntil([this] { return InState("MainGame"); }, "the shop day");
+    }
+
+    /// Every customer served, then the queue ends the day.
+    void ServeCustomers() {
+        while (queue.ServeNext())
+            backend.Step();
+        MainGameDirector::Instance()->GoToEndDay();
+        StepUntil([this] { return InState("EndDay"); }, "the end of day");
+    }
+
+    /// Continue, then wait for the next start of day or the end-game scene.
+    void ContinueEndDay() {
+        EndDayManager::Instance()->ContinueButton();
+        StepUntil(
+            [this] {
+                const auto& scene = engine.ActiveSceneName();
+                return InState("StartDay") || scene == "DA_EndGameWin" || scene == "DB_EndGameLose";
+            },
+            "the next day or the end of the game");
+    }
+
+    void PlayDay() {
+        OpenShop();
+        ServeCustomers();
+        ContinueEndDay();
+    }
+
+    /// Leaves for the main menu, reads the save and continues it, as the main menu does.
+    void ReloadFromSave() {
+        LevelManager::Instance()->LoadMainMenu(false);
+        StepUntil([this] { return engine.ActiveSceneName() == "AA_MainMenu"; }, "the main menu");
+        LevelManager::Instance()->LoadGame(storage::SaveService::LoadGame());
+        StepUntil([this] { return !State().empty() && State() != "GameStart"; }, "the reloaded phase");
+    }
+
+    template <class Done>
+    void StepUntil(Done done, const std::string& what) {
+        for (int frame = 0; frame < FRAME_LIMIT_PER_STEP; ++frame) {
+            if (done())
+                return;
+            backend.Step();
+        }
+        throw std::runtime_error("The game never reached " + what);
+    }
+
+    StandInQueue queue;
+    StandInJournal journal;
+    StandInWindows windows;
+    StandInServices services;
+    RecordingMusic music;
+
+private:
+    std::filesystem::path folder;
+    storage::MemoryPreferenceStore store;
+    storage::ScopedPreferenceStore preferences;
+    engine::Engine engine;
+    engine::HeadlessBackend backend{engine};
+};
+
+}  // namespace korv::day::test

@@ -1,3 +1,0 @@
-list(APPEND KORV_TEST_SOURCES
-  screens/DemoScreenTest.cpp
-)
