@@ -73,12 +73,10 @@ public:
     virtual void ShowRateUs() = 0;
 };
 
-/// The platform services that the day reports to: analytics, achievements, leaderboards, cloud.
+/// The platform services that the day reports to: achievements, leaderboards, cloud.
 class DayServices {
 public:
     virtual ~DayServices() = default;
-    virtual void DayStarted(int day, bool infiniteMode, int cash, int inventoryItems, int totalItemsSold,
-                            int totalItemsBought, float timePlayed) = 0;
     virtual void UpdateDailyAchievements(bool infiniteMode) = 0;
     virtual void UpdateWeeklyAchievements(bool infiniteMode) = 0;
     virtual void UpdateWeeklyLeaderboards(int day, bool infiniteMode, int totalEarnings, int weekMaxSalePrice,
@@ -92,8 +90,11 @@ public:
 };
 
 /// What the scenes of the day reach in the screens and services built elsewhere. An absent one is
-/// skipped, as an unavailable service is; the program and the tests put theirs in place.
+/// skipped, as an unavailable service is; the program and the tests put theirs in place. The
+/// journal's ads, the day's events and the auction sale are the game's own rules unless replaced.
 struct DayHooks {
+    DayHooks();
+
     SceneMusic* music = nullptr;
     SceneFader* fader = nullptr;
     JournalPage* journal = nullptr;
@@ -106,7 +107,7 @@ struct DayHooks {
     std::function<void()> quitApplication;
 
     static DayHooks& Current();
-    /// Puts the hooks in place for the run (or a test); empty hooks skip everything.
+    /// Puts the hooks in place for the run (or a test); default hooks run the game's own rules only.
     static void Use(DayHooks hooks);
 };
 
