@@ -52,13 +52,6 @@ public:
     virtual data::StartDayWindowData GenerateAuctionSellResultEvent(data::Game& game) = 0;
 };
 
-/// The shop day's customer queue, started when the shop-day phase is entered.
-class ShopDay {
-public:
-    virtual ~ShopDay() = default;
-    virtual void Initialize(bool load) = 0;
-};
-
 /// The generic windows of the screens. A window that the back key may close carries "Closable".
 class MessageWindows {
 public:
@@ -100,7 +93,6 @@ struct DayHooks {
     JournalPage* journal = nullptr;
     DayEvents* events = nullptr;
     AuctionSaleResults* auctionSales = nullptr;
-    ShopDay* shopDay = nullptr;
     MessageWindows* windows = nullptr;
     DayServices* services = nullptr;
     /// Ends the application (the quit window's OK).
