@@ -1,5 +1,6 @@
 #include "data/AnalyticsService.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korv::data {
@@ -62,6 +63,21 @@ void AnalyticsService::PreFailHelp(int day, int cash, int totalInvItems, int tot
     event.parameters.emplace_back("totalInvItems", totalInvItems);
     event.parameters.emplace_back("totalItemsSold", totalItemsSold);
     event.parameters.emplace_back("totalItemsBought", totalItemsBought);
+    Send(std::move(event));
+}
+
+void AnalyticsService::DayStarted(int day, bool infiniteMode, int cash, int totalInvItems, int totalItemsSold,
+                                  int totalItemsBought, float timePlayed) {
+    if (std::find(DAY_DAYS.begin(), DAY_DAYS.end(), day) == DAY_DAYS.end())
+        return;
+    AnalyticsEvent event{"DAY_" + std::to_string(day), {}};
+    event.parameters.emplace_back("day", day);
+    event.parameters.emplace_back("infiniteMode", std::string(infiniteMode ? "True" : "False"));
+    event.parameters.emplace_back("cash", cash);
+    event.parameters.emplace_back("totalInvItems", totalInvItems);
+    event.parameters.emplace_back("totalItemsSold", totalItemsSold);
+    event.parameters.emplace_back("totalItemsBought", totalItemsBought);
+    event.parameters.emplace_back("timePlayed", static_cast<std::int64_t>(std::ceil(timePlayed)));
     Send(std::move(event));
 }
 

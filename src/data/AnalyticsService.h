@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -48,6 +49,12 @@ public:
 
     /// "PREFAIL_HELP": rescue cash was paid; the cash is the cash after it, the items the whole game's.
     static void PreFailHelp(int day, int cash, int totalInvItems, int totalItemsSold, int totalItemsBought);
+
+    /// "DAY_" + the day, on the milestone days only (DAY_DAYS); the items the whole game's, the play
+    /// time in whole seconds, rounded up.
+    static void DayStarted(int day, bool infiniteMode, int cash, int totalInvItems, int totalItemsSold,
+                           int totalItemsBought, float timePlayed);
+    static constexpr std::array<int, 9> DAY_DAYS = {1, 15, 29, 57, 113, 225, 500, 1000, 2000};
 
     /// nullptr puts the in-memory recorder back.
     static void UseSink(AnalyticsSink* sink);

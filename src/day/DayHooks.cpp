@@ -1,5 +1,7 @@
 #include "day/DayHooks.h"
 
+#include "day/DayRules.h"
+
 namespace korv::day {
 
 namespace {
@@ -8,6 +10,9 @@ DayHooks& Stored() {
     return hooks;
 }
 }  // namespace
+
+DayHooks::DayHooks()
+    : journal(&DayRules::Instance()), events(&DayRules::Instance()), auctionSales(&DayRules::Instance()) {}
 
 DayHooks& DayHooks::Current() {
     return Stored();

@@ -52,13 +52,6 @@ public:
     virtual data::StartDayWindowData GenerateAuctionSellResultEvent(data::Game& game) = 0;
 };
 
-/// The shop day's customer queue, started when the shop-day phase is entered.
-class ShopDay {
-public:
-    virtual ~ShopDay() = default;
-    virtual void Initialize(bool load) = 0;
-};
-
 /// The generic windows of the screens. A window that the back key may close carries "Closable".
 class MessageWindows {
 public:
@@ -73,12 +66,10 @@ public:
     virtual void ShowRateUs() = 0;
 };
 
-/// The platform services that the day reports to: analytics, achievements, leaderboards, cloud.
+/// The platform services that the day reports to: achievements, leaderboards, cloud.
 class DayServices {
 public:
     virtual ~DayServices() = default;
-    virtual void DayStarted(int day, bool infiniteMode, int cash, int inventoryItems, int totalItemsSold,
-                            int totalItemsBought, float timePlayed) = 0;
     virtual void UpdateDailyAchievements(bool infiniteMode) = 0;
     virtual void UpdateWeeklyAchievements(bool infiniteMode) = 0;
     virtual void UpdateWeeklyLeaderboards(int day, bool infiniteMode, int totalEarnings, int weekMaxSalePrice,
@@ -92,21 +83,23 @@ public:
 };
 
 /// What the scenes of the day reach in the screens and services built elsewhere. An absent one is
-/// skipped, as an unavailable service is; the program and the tests put theirs in place.
+/// skipped, as an unavailable service is; the program and the tests put theirs in place. The
+/// journal's ads, the day's events and the auction sale are the game's own rules unless replaced.
 struct DayHooks {
+    DayHooks();
+
     SceneMusic* music = nullptr;
     SceneFader* fader = nullptr;
     JournalPage* journal = nullptr;
     DayEvents* events = nullptr;
     AuctionSaleResults* auctionSales = nullptr;
-    ShopDay* shopDay = nullptr;
     MessageWindows* windows = nullptr;
     DayServices* services = nullptr;
     /// Ends the application (the quit window's OK).
     std::function<void()> quitApplication;
 
     static DayHooks& Current();
-    /// Puts the hooks in place for the run (or a test); empty hooks skip everything.
+    /// Puts the hooks in place for the run (or a test); default hooks run the game's own rules only.
     static void Use(DayHooks hooks);
 };
 

@@ -3,6 +3,7 @@
 #include "day/CurrentDate.h"
 #include "day/DatabaseManagerHost.h"
 #include "day/DayComponents.h"
+#include "day/DirectEventManagerHost.h"
 #include "day/EndDayManager.h"
 #include "day/GameManagerHost.h"
 #include "day/LevelManager.h"
@@ -31,6 +32,7 @@ void DayRegistry::Register(engine::ComponentRegistry& registry) {
     registry.Register<MainGameDirector>();
     registry.Register<StartDayManager>();
     registry.Register<EndDayManager>();
+    registry.Register<DirectEventManagerHost>();
     registry.Register<CurrentDate>();
     registry.RegisterHook<MGD_GameStart>();
     registry.RegisterHook<MGD_StartDay>();

@@ -1,12 +1,11 @@
 #include "day/MGD_MainGame.h"
 
-#include "day/DayHooks.h"
 #include "day/MainGameDirector.h"
 #include "day/NPCQueue.h"
 
 namespace korv::day {
 
-// The scene's customer queue when it holds one; else the shop day the program put in its hooks.
+// The scene's customer queue, which ends the day when its last customer has gone.
 void MGD_MainGame::OnStateEnter(engine::Animator&) {
     const bool load = MainGameDirector::Instance()->IsLoad();
     if (auto* queue = NPCQueue::Instance()) {
@@ -15,8 +14,6 @@ void MGD_MainGame::OnStateEnter(engine::Animator&) {
                 director->GoToEndDay();
         });
         queue->Initialize(load);
-    } else if (auto* shopDay = DayHooks::Current().shopDay) {
-        shopDay->Initialize(load);
     }
 }
 

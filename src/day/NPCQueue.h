@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
 #include "rules/EncounterSource.h"
+#include "rules/StoryEncounterSource.h"
 
 namespace korv::day {
 
@@ -34,7 +35,7 @@ public:
     static NPCQueue* Instance() { return instance; }
 
     void SetScreen(CounterScreen* v) { screen = v; }
-    /// The story's choice of encounters; none: no recurrent character comes.
+    /// The choice of encounters, the story's unless set; none: no recurrent character comes.
     void SetEncounterSource(rules::EncounterSource* v) { encounters = v; }
     /// Called once when no figure is left in view: the director goes to the end of the day.
     void SetOnEndDay(std::function<void()> v) { onEndDay = std::move(v); }
@@ -98,7 +99,8 @@ private:
     void SaveQueue(std::vector<std::shared_ptr<data::NPCAssetInfo>> saved);
 
     CounterScreen* screen = nullptr;
-    rules::EncounterSource* encounters = nullptr;
+    rules::StoryEncounterSource story;
+    rules::EncounterSource* encounters = &story;
     std::function<void()> onEndDay;
     std::vector<std::shared_ptr<data::NPCAssetInfo>> totalCustomerQueue;
     std::vector<std::unique_ptr<CustomerFigure>> visibleCustomerQueue;

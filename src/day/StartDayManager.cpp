@@ -72,14 +72,11 @@ void StartDayManager::StartNewDayWork() {
     if (!gameManager.SaveGame(data::Utils::IsFirstDayOfWeek(game.Day())))
         rules::GameManager::PrintErrorWindow(text::WindowTexts::GetSavegameIssueDescription(),
                                              SAVE_ALERT_CODE);
-    if (hooks.services) {
-        auto& stats = game.GameStats();
-        hooks.services->DayStarted(game.Day(), game.InfiniteMode(), game.Cash(),
-                                   static_cast<int>(game.Shop().InventoryList().size()),
-                                   stats.GetStats(data::GameStatType::ITEMS_SOLD).GameTotal(),
-                                   stats.GetStats(data::GameStatType::ITEMS_BOUGHT).GameTotal(),
-                                   game.TimePlayed());
-    }
+    auto& stats = game.GameStats();
+    data::AnalyticsService::DayStarted(
+        game.Day(), game.InfiniteMode(), game.Cash(), static_cast<int>(game.Shop().InventoryList().size()),
+        stats.GetStats(data::GameStatType::ITEMS_SOLD).GameTotal(),
+        stats.GetStats(data::GameStatType::ITEMS_BOUGHT).GameTotal(), game.TimePlayed());
 }
 
 void StartDayManager::ResolveTasks() {

@@ -9,6 +9,7 @@
 #include "data/PCSkillMethods.h"
 #include "data/RandomStream.h"
 #include "data/Utils.h"
+#include "rules/CustomerEmployeeGenerator.h"
 #include "rules/GameManager.h"
 #include "rules/ItemGeneratorService.h"
 #include "rules/PCManager.h"
@@ -26,7 +27,8 @@ using data::PCReputation;
 using data::PCSkill;
 using data::Rarity;
 
-EmployeeGenerator* employeeGenerator = nullptr;
+CustomerEmployeeGenerator customerEmployees;
+EmployeeGenerator* employeeGenerator = &customerEmployees;
 
 bool HasBaseItem(const data::Item& item) {
     return item.BaseItem() && item.BaseItem()->Id() != 0;
@@ -189,10 +191,6 @@ EventEffectResult WinEmployees(int count) {
         }
         const data::EmployeeType type = types[static_cast<std::size_t>(
             data::Utils::getRandomIndexForList(static_cast<int>(types.size())))];
-        if (!employeeGenerator) {
-            data::Log::Error("No employee generator: the event's employee is not hired");
-            continue;
-        }
         Shop().Hire(employeeGenerator->GenerateNewEmployee(active, PlayerLevel(), type), true);
         names.push_back(text::TextManager::GetEmployeeName(type));
     }
@@ -356,7 +354,7 @@ data::Item DirectEventService::GenerateNewWinRareItem(int level) {
 }
 
 void DirectEventService::UseEmployeeGenerator(EmployeeGenerator* generator) {
-    employeeGenerator = generator;
+    employeeGenerator = generator ? generator : &customerEmployees;
 }
 
 }  // namespace korv::rules

@@ -50,7 +50,7 @@ public:
     /// Authentic, RARE to EPIC, quality drawn.
     static data::Item GenerateNewWinRareItem(int level);
 
-    /// nullptr: no generator (WIN_EMP then logs an error and hires nobody).
+    /// The employees of WIN_EMP; nullptr puts the customer generator back.
     static void UseEmployeeGenerator(EmployeeGenerator* generator);
 };
 

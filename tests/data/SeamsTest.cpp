@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/AnalyticsService.h"
 #include "data/Clock.h"
 #include "data/Guid.h"
@@ -71,6 +74,25 @@ TEST(SeamsTest, ReportErrorCutsTheMessageTo36Characters) {
     ASSERT_EQ(sink.Events().size(), 1u);
     EXPECT_TRUE(sink.HasError("SAVE"));
     EXPECT_EQ(std::get<std::string>(sink.Events()[0].parameters[1].second).size(), 36u);
+}
+
+TEST(SeamsTest, DayEventsGoOnlyOnTheMilestoneDaysWithTheirSevenParameters) {
+    RecordingAnalyticsSink sink;
+    ScopedAnalyticsSink scope(sink);
+    for (int day : {14, 15, 16, 2000, 2001})
+        AnalyticsService::DayStarted(day, day > 1000, 250, 12, 30, 40, 99.2f);
+    ASSERT_EQ(sink.Events().size(), 2u);
+    const auto& first = sink.Events()[0];
+    EXPECT_EQ(first.name, "DAY_15");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : first.parameters)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"day", "infiniteMode", "cash", "totalInvItems",
+                                               "totalItemsSold", "totalItemsBought", "timePlayed"}));
+    EXPECT_EQ(std::get<std::string>(first.parameters[1].second), "False");
+    EXPECT_EQ(std::get<std::int64_t>(first.parameters[6].second), 100);
+    EXPECT_EQ(sink.Events()[1].name, "DAY_2000");
+    EXPECT_EQ(std::get<std::string>(sink.Events()[1].parameters[1].second), "True");
 }
 
 TEST(SeamsTest, PlatformProfileDefaultsToDesktopAndNamesItsBundleFolder) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A headless game played through the real scenes and managers by a scripted player. The parts of
-// the day that other layers serve (the customer queue, the journal's page, the windows, the
-// platform services) are small stand-ins here; each keeps to the interface the day calls.
+// A headless game played through the real scenes and managers by a scripted player at the real
+// customer queue. The parts of the day that the screens and the platform serve (the windows, the
+// platform services, the music) are small stand-ins here; each keeps to the interface the day calls.
 
 #include <algorithm>
 #include <filesystem>
@@ -12,15 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedTrader.h"
+#include "data/AnalyticsService.h"
 #include "data/Guid.h"
-#include "data/NPCAssetInfo.h"
 #include "data/RandomStream.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
 #include "day/EndDayManager.h"
 #include "day/LevelManager.h"
 #include "day/MainGameDirector.h"
+#include "day/NPCQueue.h"
 #include "day/StartDayManager.h"
+#include "day/TradeManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -65,75 +68,17 @@ struct StandInWindows final : MessageWindows {
     void ShowRateUs() override {}
 };
 
-/// The customer queue: the day's customers made and saved when the day opens, then served one a
-/// frame by the player: a seller's item bought below its price, a buyer sold an item above what
-/// it cost. Each visit leaves the saved queue and saves, as the real queue does.
-struct StandInQueue final : ShopDay {
-    static constexpr int CUSTOMERS_PER_DAY = 4;
-    int queuesMade = 0;
-    int loads = 0;
-
-    void Initialize(bool load) override {
-        auto& game = rules::GameManager::Instance()->Game();
-        if (load) {
-            ++loads;
-            return;
-        }
-        ++queuesMade;
-        std::vector<std::shared_ptr<data::NPCAssetInfo>> visits;
-        for (int i = 0; i < CUSTOMERS_PER_DAY; ++i) {
-            auto visit = std::make_shared<data::NPCAssetInfo>();
-            visit->Npc().SetItem(
-                rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level())));
-            visits.push_back(std::move(visit));
-        }
-        game.SetNpcAssetInfoList(std::move(visits));
-        rules::GameManager::Instance()->SaveGame(false);
-    }
-
-    /// Serves the customer at the counter; false when the queue is empty.
-    bool ServeNext() {
-        auto& games = *rules::GameManager::Instance();
-        auto& game = games.Game();
-        auto& queue = game.NpcAssetInfoList();
-        if (queue.empty())
-            return false;
-        const bool seller = data::RandomStream::Value() < 0.5f;
-        queue.erase(queue.begin());
-        auto& shop = *rules::ShopManager::Instance();
-        if (seller && !shop.IsInventoryFull()) {
-            auto item = rules::ItemGeneratorService::generateNewItem(static_cast<int>(game.Level()));
-            const int price = item.FinalPrice() * 6 / 10;
-            if (price < game.Cash())
-                games.Buy(item, price, item.FinalPrice(), false, true);
-            else
-                games.NoDeal();
-        } else if (auto* item = shop.GetRandomSellableItem()) {
-            const auto sold = *item;
-            games.Sell(sold, std::max(sold.Payed() * 13 / 10, sold.Item().FinalPrice() * 8 / 10) + 1, true,
-                       true);
-        } else {
-            games.NoDeal();
-        }
-        games.SaveGame(false);
-        return true;
-    }
-};
-
-struct StandInJournal final : JournalPage {
-    int adsGenerated = 0;
-    int pagesFilled = 0;
-    void GenerateAds(data::Game&) override { ++adsGenerated; }
-    void PopulatePage(const data::Game&) override { ++pagesFilled; }
+/// Every analytics event's name, for as long as the game runs.
+struct EventNames final : data::AnalyticsSink {
+    std::vector<std::string> names;
+    void Record(const data::AnalyticsEvent& event) override { names.push_back(event.name); }
 };
 
 struct StandInServices final : DayServices {
-    std::vector<int> daysStarted;
     int weeklyLeaderboards = 0;
     int dailyAchievements = 0;
     int weeklyAchievements = 0;
     int uploads = 0;
-    void DayStarted(int day, bool, int, int, int, int, float) override { daysStarted.push_back(day); }
     void UpdateDailyAchievements(bool) override { ++dailyAchievements; }
     void UpdateWeeklyAchievements(bool) override { ++weeklyAchievements; }
     void UpdateWeeklyLeaderboards(int, bool, int, int, const std::string&) override { ++weeklyLeaderboards; }
@@ -162,8 +107,6 @@ public:
         windows.engine = &engine;
         DayHooks hooks;
         hooks.music = &music;
-        hooks.journal = &journal;
-        hooks.shopDay = &queue;
         hooks.windows = &windows;
         hooks.services = &services;
         DayHooks::Use(hooks);
@@ -223,16 +166,25 @@ public:
             },
             "the start-of-day messages closed");
         StartDayManager::Instance()->ClearJournal();
+        AttachPlayer();
         MainGameDirector::Instance()->GoToMainGame();
         StepUntil([this] { return InState("MainGame"); }, "the shop day");
     }
 
-    /// Every customer served, then the queue ends the day.
+    /// The customer who comes to the counter next played out.
+    void ServeOneCustomer() {
+        StepUntil([this] { return player.counter.presented != nullptr; }, "a customer at the counter");
+        player.PlayCustomer(*NPCQueue::Instance(), *TradeManager::Instance());
+    }
+
+    /// Every customer played out, until the queue ends the day.
     void ServeCustomers() {
-        while (queue.ServeNext())
-            backend.Step();
-        MainGameDirector::Instance()->GoToEndDay();
-        StepUntil([this] { return InState("EndDay"); }, "the end of day");
+        StepUntil(
+            [this] {
+                player.PlayPresented(*NPCQueue::Instance(), *TradeManager::Instance());
+                return InState("EndDay");
+            },
+            "the end of day");
     }
 
     /// Continue, then wait for the next start of day or the end-game scene.
@@ -258,6 +210,13 @@ public:
         StepUntil([this] { return engine.ActiveSceneName() == "AA_MainMenu"; }, "the main menu");
         LevelManager::Instance()->LoadGame(storage::SaveService::LoadGame());
         StepUntil([this] { return !State().empty() && State() != "GameStart"; }, "the reloaded phase");
+        AttachPlayer();
+    }
+
+    /// The scripted player at the scene's counter.
+    void AttachPlayer() {
+        player.counter.presented.reset();
+        player.Attach(*NPCQueue::Instance(), *TradeManager::Instance());
     }
 
     template <class Done>
@@ -270,9 +229,9 @@ public:
         throw std::runtime_error("The game never reached " + what);
     }
 
-    StandInQueue queue;
-    StandInJournal journal;
+    ::korv::test::ScriptedTrader player;
     StandInWindows windows;
+    EventNames analytics;
     StandInServices services;
     RecordingMusic music;
 
@@ -280,6 +239,7 @@ private:
     std::filesystem::path folder;
     storage::MemoryPreferenceStore store;
     storage::ScopedPreferenceStore preferences;
+    data::ScopedAnalyticsSink analyticsScope{analytics};
     engine::Engine engine;
     engine::HeadlessBackend backend{engine};
 };

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/Utils.h"
 #include "day/CurrentDate.h"
 #include "day/DayCycleDriver.h"
+#include "day/DayRules.h"
 #include "engine/Text.h"
 
 namespace korv::day::test {
 namespace {
+
+std::size_t JournalAds(const data::Game& game) {
+    return game.EmployeeAdList().size() + game.ShopAdList().size() + game.EventAdList().size() +
+           game.RewardAdList().size() + game.AuctionAdList().size() + game.DummyAdList().size();
+}
 
 data::Game SavedGame() {
     auto saved = storage::SaveService::LoadGame();
@@ -21,8 +31,9 @@ protected:
     DayCycleDriver driver;
 };
 
-// Four months of days through the real scenes: each phase saves at its fixed point and the
-// week's costs are paid on every seventh day.
+// Four months of days through the real scenes and the real customer queue: each phase saves at its
+// fixed point, every morning fills the journal's ten slots, and the week's costs are paid on every
+// seventh day.
 TEST_F(DayCycleTest, PlaysOneHundredTwentyDaysWithSavesAtTheFixedPoints) {
     for (int day = 1; day <= 120; ++day) {
         ASSERT_EQ(driver.Game().Day(), day);
@@ -30,11 +41,13 @@ TEST_F(DayCycleTest, PlaysOneHundredTwentyDaysWithSavesAtTheFixedPoints) {
         auto atStart = SavedGame();
         EXPECT_EQ(atStart.Day(), day);
         EXPECT_EQ(atStart.GamePhase(), data::GamePhase::StartDay);
+        EXPECT_EQ(JournalAds(atStart), DayRules::JOURNAL_SLOTS);
 
         driver.OpenShop();
         auto queueSaved = SavedGame();
         EXPECT_EQ(queueSaved.GamePhase(), data::GamePhase::MainGame);
-        EXPECT_EQ(queueSaved.NpcAssetInfoList().size(), StandInQueue::CUSTOMERS_PER_DAY);
+        EXPECT_FALSE(queueSaved.NpcAssetInfoList().empty());
+        EXPECT_EQ(queueSaved.NpcAssetInfoList().size(), NPCQueue::Instance()->TotalCustomerQueue().size());
 
         driver.ServeCustomers();
         const int cashAtEndDay = SavedGame().Cash();
@@ -47,10 +60,19 @@ TEST_F(DayCycleTest, PlaysOneHundredTwentyDaysWithSavesAtTheFixedPoints) {
         if (driver.GetEngine().ActiveSceneName() != "CB_MainGame")
             FAIL() << "the game ended on day " << day << " in " << driver.GetEngine().ActiveSceneName();
     }
-    EXPECT_EQ(driver.queue.queuesMade, 120);
-    // The last Continue opened day 121.
-    EXPECT_EQ(driver.journal.adsGenerated, 121);
-    EXPECT_EQ(driver.services.daysStarted.size(), 121u);
+    std::vector<std::string> dayEvents, errors;
+    for (const auto& name : driver.analytics.names)
+        if (name.starts_with("DAY_"))
+            dayEvents.push_back(name);
+    EXPECT_EQ(dayEvents, (std::vector<std::string>{"DAY_1", "DAY_15", "DAY_29", "DAY_57", "DAY_113"}));
+    EXPECT_EQ(std::count(driver.analytics.names.begin(), driver.analytics.names.end(), "ERROR"), 0);
+    auto& stats = driver.Game().GameStats();
+    EXPECT_GT(stats.GetStats(data::GameStatType::DEALS).GameTotal(), 120);
+    EXPECT_GT(stats.GetStats(data::GameStatType::DIRECT_EVENTS).GameTotal(), 0) << "the morning's events ran";
+    EXPECT_GT(stats.GetStats(data::GameStatType::JOURNAL_EVENTS).GameTotal(), 0);
+    EXPECT_TRUE(std::any_of(driver.analytics.names.begin(), driver.analytics.names.end(),
+                            [](const std::string& name) { return name.starts_with("ENCOUNTERS_AVAIL"); }))
+        << "the queue asked the story for its encounters";
     EXPECT_EQ(driver.services.weeklyLeaderboards, 120 / 7);
 }
 
@@ -65,29 +87,37 @@ TEST_F(DayCycleTest, AReloadInTheStartOfDayShowsTheSameMessagesWithoutANewDay) {
     EXPECT_EQ(driver.Game().Cash(), 9'500);
     const int day = driver.Game().Day();
     const auto titlesBefore = driver.windows.titles.size();
-    const int adsBefore = driver.journal.adsGenerated;
+    const auto fillersBefore = driver.Game().DummyAdList();
 
     driver.ReloadFromSave();
     EXPECT_TRUE(driver.InState("StartDay"));
     EXPECT_TRUE(MainGameDirector::Instance()->IsLoad());
     EXPECT_EQ(driver.Game().Day(), day);
-    EXPECT_EQ(driver.journal.adsGenerated, adsBefore);
+    EXPECT_EQ(driver.Game().DummyAdList().size(), fillersBefore.size()) << "no new ads drawn";
+    for (std::size_t i = 0; i < fillersBefore.size(); ++i)
+        EXPECT_EQ(driver.Game().DummyAdList()[i].Id(), fillersBefore[i].Id());
     driver.OpenShop();
     EXPECT_EQ(driver.windows.titles.size(), titlesBefore + 1) << "the saved message is shown again";
 }
 
 TEST_F(DayCycleTest, AReloadInTheShopDayGoesOnWithTheSavedQueue) {
+    // The first day whose queue holds two customers or more.
     driver.OpenShop();
-    driver.queue.ServeNext();
-    driver.Backend().Step();
+    while (NPCQueue::Instance()->TotalCustomerQueue().size() < 2 && driver.Game().Day() < 30) {
+        driver.ServeCustomers();
+        driver.ContinueEndDay();
+        driver.OpenShop();
+    }
+    const int day = driver.Game().Day();
+    const auto customers = NPCQueue::Instance()->TotalCustomerQueue().size();
+    ASSERT_GE(customers, 2u);
+    driver.ServeOneCustomer();
     driver.ReloadFromSave();
     EXPECT_TRUE(driver.InState("MainGame"));
-    EXPECT_EQ(driver.queue.queuesMade, 1);
-    EXPECT_EQ(driver.queue.loads, 1);
-    EXPECT_EQ(driver.Game().NpcAssetInfoList().size(), StandInQueue::CUSTOMERS_PER_DAY - 1);
+    EXPECT_EQ(NPCQueue::Instance()->TotalCustomerQueue().size(), customers - 1);
     driver.ServeCustomers();
     driver.ContinueEndDay();
-    EXPECT_EQ(driver.Game().Day(), 2);
+    EXPECT_EQ(driver.Game().Day(), day + 1);
 }
 
 TEST_F(DayCycleTest, AReloadAtTheWeeksEndPaysTheWeekOnce) {

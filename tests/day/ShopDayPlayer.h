@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ScriptedTrader.h"
 #include "data/AnalyticsService.h"
 #include "data/Guid.h"
-#include "day/CounterScreen.h"
 #include "day/NPCQueue.h"
 #include "day/TradeManager.h"
 #include "engine/Engine.h"
@@ -18,24 +18,6 @@
 #include "storage/DatabaseManager.h"
 
 namespace korv::test {
-
-/// The counter as a simple scripted player sees it: who was presented, what the windows said.
-class ScriptedCounter final : public day::CounterScreen {
-public:
-    std::shared_ptr<data::NPCAssetInfo> presented;
-    bool alreadySold = false;
-    bool windowOpen = false;
-    int windowsShown = 0;
-
-    void PresentationSpeech(data::NPCAssetInfo&) override {
-        presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
-    }
-    void AlreadySold(data::NPCAssetInfo&) override { alreadySold = true; }
-    void ShowEndTradeWindow(const std::string&, const std::string&) override {
-        windowOpen = true;
-        ++windowsShown;
-    }
-};
 
 /// A new game on the packaged content in a scratch data folder, and a main-game scene holding
 /// the queue and the trade, driven by the headless backend.
@@ -56,59 +38,8 @@ public:
         queue = &sceneRoot->AddComponent<day::NPCQueue>();
         trade = &sceneRoot->AddComponent<day::TradeManager>();
         headless.Step();
-        queue->SetScreen(&counter);
-        trade->SetScreen(&counter);
+        player.Attach(*queue, *trade);
         queue->SetOnEndDay([this] { dayEnded = true; });
-    }
-
-    /// One customer at the counter played out: the negotiation begins ("Let's deal"), counter-offers
-    /// close in on the customer's price until a deal or a departure, and the windows are closed.
-    void PlayCustomer() {
-        auto visit = counter.presented;
-        counter.presented.reset();
-        if (counter.alreadySold) {
-            counter.alreadySold = false;
-            queue->ExecuteNextPlease();
-            return;
-        }
-        if (visit->Npc().Type() == data::NPCType::RECURRENT) {
-            queue->ExecuteNextPlease();
-            return;
-        }
-        queue->LetsDealEffectOnQueue();
-        const bool seller = visit->Npc().isSeller();
-        for (int round = 0; round < 8; ++round) {
-            const rules::Trade& state = trade->TradeService()->Trade();
-            const int asked = state.Offer() > 0 ? state.Offer() : visit->Npc().FinalPrice();
-            if (round == 7 || state.LastCall()) {
-                trade->DealButton();
-                break;
-            }
-            trade->CounterOffer(seller ? asked * 9 / 10 : asked * 11 / 10);
-            const rules::Trade& after = trade->TradeService()->Trade();
-            if (after.Deal()) {
-                if (!counter.windowOpen)
-                    trade->ExecuteDeal();
-                break;
-            }
-            if (after.NoDeal()) {
-                trade->ExecuteNoDeal(!after.IdentifiedAsFake());
-                return;
-            }
-            if (counter.windowOpen)
-                break;
-        }
-        CloseWindows();
-    }
-
-    void CloseWindows() {
-        if (!counter.windowOpen)
-            return;
-        counter.windowOpen = false;
-        const bool leaves = queue->DoNextPlease();
-        queue->EndTradeWindowClosed();
-        if (!leaves)  // the inventory was full: the player says no deal
-            trade->ExecuteNoDeal(true);
     }
 
     /// Frames until the day ends; each presented customer is played. Returns the customers played.
@@ -116,10 +47,8 @@ public:
         int played = 0;
         for (int frame = 0; frame < maxFrames && !dayEnded; ++frame) {
             headless.Step();
-            if (counter.presented) {
-                PlayCustomer();
+            if (player.PlayPresented(*queue, *trade))
                 ++played;
-            }
         }
         return played;
     }
@@ -143,7 +72,8 @@ public:
     rules::PCManager skills{games};
     engine::Engine engine;
     engine::HeadlessBackend headless{engine};
-    ScriptedCounter counter;
+    ScriptedTrader player;
+    ScriptedCounter& counter = player.counter;
     engine::GameObject* sceneRoot = nullptr;
     day::NPCQueue* queue = nullptr;
     day::TradeManager* trade = nullptr;

@@ -1,0 +1,11 @@
+#include "rules/StoryEncounterSource.h"
+
+#include "rules/EncounterService.h"
+
+namespace korv::rules {
+
+std::shared_ptr<const data::Encounter> StoryEncounterSource::GenerateEncounter() {
+    return EncounterService::GenerateEncounter();
+}
+
+}  // namespace korv::rules
