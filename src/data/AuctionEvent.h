@@ -3,11 +3,12 @@
 #include <string>
 
 #include "data/AuctionType.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// An auction ad of the journal: a batch of items and the kind of auction.
-class AuctionEvent {
+class AuctionEvent : public RecordFields<AuctionEvent> {
 public:
     int ItemsNumber() const { return itemsNumber; }
     void SetItemsNumber(int v) { itemsNumber = v; }
@@ -17,18 +18,11 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const AuctionEvent&) const = default;
 
 private:
+    friend RecordFields<AuctionEvent>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("itemsNumber", self.itemsNumber);

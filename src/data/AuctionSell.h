@@ -3,12 +3,13 @@
 #include <string>
 
 #include "data/InventoryItem.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// The player's item on sale at auction and the selling price it reached. A game with nothing at
 /// auction holds a record whose item has no base item.
-class AuctionSell {
+class AuctionSell : public RecordFields<AuctionSell> {
 public:
     const InventoryItem& ItemOnAuction() const { return itemOnAuction; }
     InventoryItem& ItemOnAuction() { return itemOnAuction; }
@@ -18,16 +19,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<AuctionSell>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("itemOnAuction", self.itemOnAuction);

@@ -5,15 +5,12 @@
 
 #include "data/OpenEndedYear.h"
 #include "data/Rarity.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// A row of the item catalogue: one kind of item.
-///
-/// Saved records expose their fields in declaration order (which is the save's order) through
-/// VisitFields: `v("fieldName", field)` for each field; nested records come as the record itself
-/// or as a std::optional of it.
-class BaseItem {
+class BaseItem : public RecordFields<BaseItem> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -31,16 +28,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<BaseItem>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

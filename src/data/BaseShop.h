@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "data/Position.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// A shop that can be rented: a content row.
-class BaseShop {
+class BaseShop : public RecordFields<BaseShop> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -35,16 +36,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<BaseShop>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

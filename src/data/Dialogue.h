@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "data/DialogueChoice.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// A dialogue step of an encounter: the character's words and the answers, in button order.
-class Dialogue {
+class Dialogue : public RecordFields<Dialogue> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -30,18 +31,11 @@ public:
     std::string ToString() const;
 
     /// The table's columns, in declaration order; the answers are gathered in memory, not stored.
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const Dialogue&) const = default;
 
 private:
+    friend RecordFields<Dialogue>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

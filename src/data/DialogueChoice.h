@@ -4,11 +4,12 @@
 
 #include "data/DialogueChoiceConditionKey.h"
 #include "data/DialogueChoiceEffectKey.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// An answer of a dialogue step: when it is offered, what it does and which step follows.
-class DialogueChoice {
+class DialogueChoice : public RecordFields<DialogueChoice> {
 public:
     /// The next step of an answer that ends the encounter.
     static constexpr int NEXT_DIALOGUE_FINAL_ID = -1;
@@ -35,18 +36,11 @@ public:
     std::string ToString() const;
 
     /// The table's columns, in declaration order.
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const DialogueChoice&) const = default;
 
 private:
+    friend RecordFields<DialogueChoice>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

@@ -4,12 +4,13 @@
 
 #include "data/EventCondition.h"
 #include "data/EventEffect.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// A random event: told in a window and acting at once, or announced in the journal and running
 /// for `life` days. Saved whole in the running-event list and the journal's event list.
-class DirectEvent {
+class DirectEvent : public RecordFields<DirectEvent> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -32,18 +33,11 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const DirectEvent&) const = default;
 
 private:
+    friend RecordFields<DirectEvent>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

@@ -5,6 +5,7 @@
 
 #include "data/EmployeeType.h"
 #include "data/Generality.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
@@ -13,7 +14,7 @@ class InventoryItem;
 class Item;
 
 /// A hired employee, or a candidate offered in the journal.
-class Employee {
+class Employee : public RecordFields<Employee> {
 public:
     /// Made with a new GUID as its id.
     Employee();
@@ -50,16 +51,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<Employee>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

@@ -3,10 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "data/RecordFields.h"
+
 namespace korv::data {
 
 /// One running job of an employee on one inventory item.
-class EmployeeTask {
+class EmployeeTask : public RecordFields<EmployeeTask> {
 public:
     const std::string& EmployeeId() const { return employeeId; }
     void SetEmployeeId(std::string v) { employeeId = std::move(v); }
@@ -24,16 +26,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<EmployeeTask>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("employeeId", self.employeeId);

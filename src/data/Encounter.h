@@ -6,12 +6,13 @@
 #include "data/EncounterConditionKey.h"
 #include "data/EncounterNPC.h"
 #include "data/InsertionOrderedMap.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// A story encounter: who comes, how often, and, gathered in memory from their own rows, its
 /// conditions and dialogue steps. Both maps keep the order in which the rows were added.
-class Encounter {
+class Encounter : public RecordFields<Encounter> {
 public:
     using ConditionMapType = InsertionOrderedMap<EncounterConditionKey, std::string>;
     using DialogueMapType = InsertionOrderedMap<int, Dialogue>;
@@ -45,18 +46,11 @@ public:
     std::string ToString() const;
 
     /// The table's columns, in declaration order; the two maps are gathered in memory, not stored.
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const Encounter&) const = default;
 
 private:
+    friend RecordFields<Encounter>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

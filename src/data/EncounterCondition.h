@@ -3,11 +3,12 @@
 #include <string>
 
 #include "data/EncounterConditionKey.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// A condition row of an encounter: its key and the value that the key's rule reads.
-class EncounterCondition {
+class EncounterCondition : public RecordFields<EncounterCondition> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -21,18 +22,11 @@ public:
     std::string ToString() const;
 
     /// The table's columns, in declaration order.
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const EncounterCondition&) const = default;
 
 private:
+    friend RecordFields<EncounterCondition>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

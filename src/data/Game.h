@@ -18,6 +18,7 @@
 #include "data/PC.h"
 #include "data/PCLevel.h"
 #include "data/PCReputation.h"
+#include "data/RecordFields.h"
 #include "data/RewardEvent.h"
 #include "data/Shop.h"
 #include "data/StartDayWindowData.h"
@@ -27,7 +28,7 @@ namespace korv::data {
 /// The whole state of one running game, saved and loaded whole; the fields' order is the save's.
 /// The types GamePhase, Shop and GameStats are written data:: here because properties share
 /// their names.
-class Game {
+class Game : public RecordFields<Game> {
 public:
     /// Rescue charges of a new game, and the cash one charge pays.
     static constexpr int PRE_FAIL_HELP_STARTING_CHARGES_NUMBER = 3;
@@ -160,16 +161,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<Game>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("gamePhase", self.gamePhase);

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "data/RecordFields.h"
+
 namespace korv::data {
 
 /// One statistic's totals of the current day, the current week and the whole game.
-class GameStatValues {
+class GameStatValues : public RecordFields<GameStatValues> {
 public:
     int DailyTotal() const { return dailyTotal; }
     void SetDailyTotal(int v) { dailyTotal = v; }
@@ -25,18 +27,11 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const GameStatValues&) const = default;
 
 private:
+    friend RecordFields<GameStatValues>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("dailyTotal", self.dailyTotal);

@@ -3,13 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "data/RecordFields.h"
 #include "data/Sex.h"
 
 namespace korv::data {
 
 /// A generic first name and surname with the first name's sex. The content rows are the name
 /// pools; a customer's or employee's name is put together with id 0.
-class Generality {
+class Generality : public RecordFields<Generality> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -27,16 +28,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<Generality>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

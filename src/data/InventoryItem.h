@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "data/Item.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// An item the shop owns, with what the player paid, the estimates and the player's flags.
-class InventoryItem {
+class InventoryItem : public RecordFields<InventoryItem> {
 public:
     /// Made with a new GUID as its id.
     InventoryItem();
@@ -39,16 +40,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<InventoryItem>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

@@ -9,12 +9,13 @@
 #include "data/ItemPersonality.h"
 #include "data/Quality.h"
 #include "data/Rarity.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// One item: a catalogue row with a condition, an authenticity, an optional context and
 /// personality, and a dating. Its final price and final rarity are the item's true value.
-class Item {
+class Item : public RecordFields<Item> {
 public:
     /// Required by every computation; absent only in a record still being built.
     const std::optional<data::BaseItem>& BaseItem() const { return baseItem; }
@@ -66,16 +67,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<Item>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("baseItem", self.baseItem);

@@ -4,12 +4,13 @@
 
 #include "data/OpenEndedYear.h"
 #include "data/Rarity.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// The fields an item's context and its personality share: each raises the item's price and
 /// rarity and narrows its years. Id 0 stands for none, as does an absent row.
-class ItemFeature {
+class ItemFeature : public RecordFields<ItemFeature> {
 public:
     int Id() const { return id; }
     void SetId(int v) { id = v; }
@@ -24,20 +25,13 @@ public:
     int YearMax() const { return OpenEndedYear::Resolve(yearMax, yearMin); }
     void SetYearMax(int v) { yearMax = v; }
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 protected:
     /// The one-line debug text under the row's own type name.
     std::string Describe(const char* typeName) const;
 
 private:
+    friend RecordFields<ItemFeature>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

@@ -12,12 +12,13 @@
 #include "data/NPCSkill.h"
 #include "data/NPCSpriteSlot.h"
 #include "data/NPCType.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// One customer: a seller with an item, a buyer asking for an inventory item, or a recurrent
 /// story character, with its traits, its own price expectations and its figure.
-class NPC {
+class NPC : public RecordFields<NPC> {
 public:
     static constexpr int TOTAL_SPRITE_SLOT = static_cast<int>(EnumEntries<NPCSpriteSlot>().size());
     /// The sprite index of an empty body slot.
@@ -78,16 +79,9 @@ public:
     /// The name, role and traits, then each slot's sprite and style followed by " || ".
     std::string ToStringBasicInfo() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<NPC>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("generality", self.generality);

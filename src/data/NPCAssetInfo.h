@@ -8,6 +8,7 @@
 #include "data/Color.h"
 #include "data/NPC.h"
 #include "data/NPCSkill.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
@@ -16,7 +17,7 @@ class NPCVisitServices;
 /// One customer visit of a shop day: the customer with what the visit adds to him. The day's
 /// queue saves these, so a reloaded day brings back the same customers, looking and speaking the
 /// same way.
-class NPCAssetInfo {
+class NPCAssetInfo : public RecordFields<NPCAssetInfo> {
 public:
     /// The figure's scale until it is first drawn.
     static constexpr float UNDRAWN_SCALE = -1.0f;
@@ -62,16 +63,9 @@ public:
     /// is left alone.
     void AssignItemParametersForPlayer(bool isAuction, NPCVisitServices& services);
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<NPCAssetInfo>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("id", self.id);

@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "data/PCSkill.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// The player character: the nickname and the four skills, each 0 to 9.
-class PC {
+class PC : public RecordFields<PC> {
 public:
     const std::string& Nickname() const { return nickname; }
     void SetNickname(std::string v) { nickname = std::move(v); }
@@ -35,16 +36,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<PC>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("nickname", self.nickname);

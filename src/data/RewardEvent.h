@@ -3,11 +3,12 @@
 #include <string>
 
 #include "data/EventEffect.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// The journal's free gift: an event effect and its amount.
-class RewardEvent {
+class RewardEvent : public RecordFields<RewardEvent> {
 public:
     EventEffect Effect() const { return effect; }
     void SetEffect(EventEffect v) { effect = v; }
@@ -16,18 +17,11 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const RewardEvent&) const = default;
 
 private:
+    friend RecordFields<RewardEvent>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("effect", self.effect);

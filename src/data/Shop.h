@@ -10,12 +10,13 @@
 #include "data/EmployeeTask.h"
 #include "data/InventoryItem.h"
 #include "data/PCSkill.h"
+#include "data/RecordFields.h"
 
 namespace korv::data {
 
 /// The player's shop in the running game: the rented premises, the staff, their tasks and the
 /// inventory. The shop operations change it; its limits are those of its BaseShop.
-class Shop {
+class Shop : public RecordFields<Shop> {
 public:
     /// The rented premises; absent until character creation sets the starting shop.
     const std::optional<data::BaseShop>& BaseShop() const { return baseShop; }
@@ -50,16 +51,9 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
 private:
+    friend RecordFields<Shop>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("baseShop", self.baseShop);

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "data/RecordFields.h"
 #include "data/WindowAudioType.h"
 
 namespace korv::data {
 
 /// A message queued for the next start of day, its texts already in the display language. Set
 /// only when made.
-class StartDayWindowData {
+class StartDayWindowData : public RecordFields<StartDayWindowData> {
 public:
     StartDayWindowData() = default;
     StartDayWindowData(std::string title, std::string description, WindowAudioType clipType)
@@ -20,18 +21,11 @@ public:
 
     std::string ToString() const;
 
-    template <class V>
-    void VisitFields(V&& v) {
-        Visit(*this, v);
-    }
-    template <class V>
-    void VisitFields(V&& v) const {
-        Visit(*this, v);
-    }
-
     bool operator==(const StartDayWindowData&) const = default;
 
 private:
+    friend RecordFields<StartDayWindowData>;
+
     template <class Self, class V>
     static void Visit(Self& self, V& v) {
         v("title", self.title);

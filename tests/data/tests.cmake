@@ -39,3 +39,6 @@ list(APPEND KORV_TEST_SOURCES
   data/RarityMethodsTest.cpp
   data/UtilsTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  data/RecordFieldsTest.cpp
+)
