@@ -48,10 +48,21 @@ void AnalyticsService::Send(AnalyticsEvent event) {
     Sink().Record(event);
 }
 
+std::string AnalyticsService::CutValue(std::string_view text) {
+    // Count characters, not bytes, so a message is never cut inside a UTF-8 sequence.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == MAXIMUM_CHARS_PER_VALUE)
+            return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 void AnalyticsService::ReportError(std::string_view code, std::string_view message) {
     AnalyticsEvent event{"ERROR", {}};
     event.parameters.emplace_back("errorType", std::string(code));
-    event.parameters.emplace_back("errorMessage", std::string(message.substr(0, MAXIMUM_CHARS_PER_VALUE)));
+    event.parameters.emplace_back("errorMessage", CutValue(message));
     Send(std::move(event));
 }
 
@@ -123,7 +134,7 @@ void AnalyticsService::LevelUp(int day, int level) {
 
 void AnalyticsService::Outcome(std::string_view outcome, int day, int cash, int totalInvItems) {
     AnalyticsEvent event{"OUTCOME", {}};
-    event.parameters.emplace_back("outcome", std::string(outcome.substr(0, MAXIMUM_CHARS_PER_VALUE)));
+    event.parameters.emplace_back("outcome", CutValue(outcome));
     event.parameters.emplace_back("day", day);
     event.parameters.emplace_back("cash", cash);
     event.parameters.emplace_back("totalInvItems", totalInvItems);

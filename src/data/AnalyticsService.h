@@ -42,6 +42,8 @@ private:
 class AnalyticsService {
 public:
     static constexpr std::size_t MAXIMUM_CHARS_PER_VALUE = 36;
+    /// The text held to MAXIMUM_CHARS_PER_VALUE characters, as error messages and outcomes are sent.
+    static std::string CutValue(std::string_view text);
 
     /// Reports a recoverable failure as an "ERROR" event: the code and the message cut to 36 characters.
     static void ReportError(std::string_view code, std::string_view message);

@@ -74,6 +74,11 @@ TEST(SeamsTest, ReportErrorCutsTheMessageTo36Characters) {
     ASSERT_EQ(sink.Events().size(), 1u);
     EXPECT_TRUE(sink.HasError("SAVE"));
     EXPECT_EQ(std::get<std::string>(sink.Events()[0].parameters[1].second).size(), 36u);
+    // Characters, not bytes: 40 two-byte letters keep 36 whole ones.
+    std::string umlauts;
+    for (int i = 0; i < 40; ++i)
+        umlauts += "\xC3\xBC";
+    EXPECT_EQ(AnalyticsService::CutValue(umlauts), umlauts.substr(0, 72));
 }
 
 TEST(SeamsTest, DayEventsGoOnlyOnTheMilestoneDaysWithTheirSevenParameters) {
