@@ -8,9 +8,6 @@
 #include "data/InventoryItem.h"
 #include "data/Log.h"
 #include "data/RandomStream.h"
-#include "storage/MemoryPreferenceStore.h"
-#include "storage/OptionsService.h"
-#include "text/DeviceLanguage.h"
 #include "text/LocalizationTestTables.h"
 #include "text/TextManager.h"
 
@@ -124,10 +121,7 @@ data::AuctionEvent Auction(data::AuctionType type, int items) {
 
 class JournalTextsTest : public ::testing::Test {
 protected:
-    storage::MemoryPreferenceStore store_;
-    storage::ScopedPreferenceStore storeScope_{store_};
-    text::ScopedDeviceLanguage device_{"English"};
-    test::LocalizationTestTables tables_{{{"English", FIXTURE}}};
+    test::EnglishFixtureTexts texts_{FIXTURE};
     ScriptedRandom random_;
     data::ScopedRandomStream randomScope_{random_};
 };

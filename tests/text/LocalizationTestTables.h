@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+#include "storage/MemoryPreferenceStore.h"
+#include "storage/OptionsService.h"
+#include "text/DeviceLanguage.h"
 #include "text/LocalizationService.h"
 #include "text/SingletonHost.h"
 
@@ -46,6 +49,18 @@ private:
     std::set<std::string> paths_;
     text::DetachedSingletonHost host_;
     text::ScopedSingletonHost scope_{host_};
+};
+
+/// One English fixture table over a fresh in-memory preference store, for the sentence-builder tests.
+class EnglishFixtureTexts {
+public:
+    explicit EnglishFixtureTexts(std::string table) : tables_{{{"English", std::move(table)}}} {}
+
+private:
+    storage::MemoryPreferenceStore store_;
+    storage::ScopedPreferenceStore storeScope_{store_};
+    text::ScopedDeviceLanguage device_{"English"};
+    LocalizationTestTables tables_;
 };
 
 }  // namespace korv::test

@@ -4,9 +4,6 @@
 #include "data/Item.h"
 #include "data/NPC.h"
 #include "data/RandomStream.h"
-#include "storage/MemoryPreferenceStore.h"
-#include "storage/OptionsService.h"
-#include "text/DeviceLanguage.h"
 #include "text/LocalizationTestTables.h"
 #include "text/TextManager.h"
 
@@ -84,10 +81,7 @@ data::NPC Customer(data::NPCType type, bool authentic = true) {
 
 class TextManagerTest : public ::testing::Test {
 protected:
-    storage::MemoryPreferenceStore store_;
-    storage::ScopedPreferenceStore storeScope_{store_};
-    text::ScopedDeviceLanguage device_{"English"};
-    test::LocalizationTestTables tables_{{{"English", FIXTURE}}};
+    test::EnglishFixtureTexts texts_{FIXTURE};
     ScriptedRandom random_;
     data::ScopedRandomStream randomScope_{random_};
 };

@@ -4,9 +4,6 @@
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "data/QualityMethods.h"
-#include "storage/MemoryPreferenceStore.h"
-#include "storage/OptionsService.h"
-#include "text/DeviceLanguage.h"
 #include "text/LocalizationTestTables.h"
 #include "text/TextManager.h"
 
@@ -50,10 +47,7 @@ shareTextItem,look
 
 class WindowTextsTest : public ::testing::Test {
 protected:
-    storage::MemoryPreferenceStore store_;
-    storage::ScopedPreferenceStore storeScope_{store_};
-    text::ScopedDeviceLanguage device_{"English"};
-    test::LocalizationTestTables tables_{{{"English", FIXTURE}}};
+    test::EnglishFixtureTexts texts_{FIXTURE};
 };
 
 }  // namespace
