@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/sdl/SdlBackend.h"
+#include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/PackagedData.h"
 
@@ -29,6 +30,7 @@ bool IsSet(const char* variable) {
 void Play() {
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
+    screens::ScreensRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
