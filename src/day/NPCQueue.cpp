@@ -308,6 +308,8 @@ void NPCQueue::ResetTradeControls() {
 void NPCQueue::NextPlease() {
     if (!FigureAt(CustomerFigure::COUNTER))
         return;
+    if (TradeManager* trade = TradeManager::Instance())
+        trade->EndTrade();
     RemoveFirstVisibleCustomerFromTotalQueue();
     SaveQueue(totalCustomerQueue);
     visibleCustomerQueue.erase(visibleCustomerQueue.begin());

@@ -2,4 +2,5 @@ list(APPEND KORV_TEST_SOURCES
   day/DayCycleTest.cpp
   day/LevelManagerTest.cpp
   day/NPCQueueTest.cpp
+  day/TradeManagerTest.cpp
 )
