@@ -52,16 +52,21 @@ void NPCQueue::Describe(engine::TypeBuilder& type) {
         .Handler("LetsDealEffectOnQueue", &NPCQueue::LetsDealEffectOnQueue)
         .Handler("EndTradeWindowClosed", &NPCQueue::EndTradeWindowClosed)
         .Handler("Initialize", &NPCQueue::Initialize)
+        .Property("encounterIdToTest", &NPCQueue::encounterIdToTest)
         .Property("encountersEveryDay", &NPCQueue::encountersEveryDay);
 }
 
 NPCQueue::~NPCQueue() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    rules::EncounterService::UseCounter(nullptr);
 }
 
+// The story's answers reach the counter of the running shop day.
 void NPCQueue::Awake() {
     instance = this;
+    rules::EncounterService::UseCounter(&counter);
 }
 
 void NPCQueue::Initialize(bool load) {
@@ -91,6 +96,7 @@ void NPCQueue::GenerateDayQueue() {
         rules::PCManager::Instance()->GetCustomerBonusByLuck(), games.GetDirectEventQueueModifierPercentage(),
         shop.GetCustomerBonusByAdvertiser());
 
+    story.SetSwitches({encounterIdToTest, encountersEveryDay});
     rules::GameVisitServices services = VisitServices();
     std::shared_ptr<data::NPCAssetInfo> character;
     int characterIndex = -1;

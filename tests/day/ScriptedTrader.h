@@ -17,11 +17,13 @@ public:
     bool alreadySold = false;
     bool windowOpen = false;
     int windowsShown = 0;
+    int scanItemsShown = 0;
 
     void PresentationSpeech(data::NPCAssetInfo&) override {
         presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
     }
     void AlreadySold(data::NPCAssetInfo&) override { alreadySold = true; }
+    void ShowScanItem(const data::NPCAssetInfo&) override { ++scanItemsShown; }
     void ShowEndTradeWindow(const std::string&, const std::string&) override {
         windowOpen = true;
         ++windowsShown;

@@ -1,5 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
   day/DayCycleTest.cpp
+  day/EncounterCounterTest.cpp
   day/LevelManagerTest.cpp
   day/NPCQueueTest.cpp
   day/TradeManagerTest.cpp
