@@ -59,7 +59,7 @@ FilePreferenceStore::FilePreferenceStore(fs::path folder) : path_(std::move(fold
 }
 
 fs::path FilePreferenceStore::DefaultFolder() {
-    return DataFolders::PlatformFolder();
+    return DataFolders::First().value_or(DataFolders::PlatformFolder());
 }
 
 void FilePreferenceStore::Load() {

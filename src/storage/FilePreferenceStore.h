@@ -17,7 +17,8 @@ public:
 
     explicit FilePreferenceStore(std::filesystem::path folder);
 
-    /// The per-user folder of the desktop: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.
+    /// The data folder (the first candidate); when none takes writes, the platform's own folder, so
+    /// the settings kept there are still read.
     static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path& Path() const { return path_; }
