@@ -8,9 +8,9 @@
 #include <optional>
 #include <sstream>
 
-#include "data/Guid.h"
 #include "data/Log.h"
 #include "data/OpenEndedYear.h"
+#include "storage/AtomicFile.h"
 #include "storage/CsvReader.h"
 #include "storage/ImportError.h"
 
@@ -435,7 +435,9 @@ void CSVLoader::ImportInto(const fs::path& folder, const fs::path& target) {
     Sources sources = ReadAll(folder);
     fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(directory);
-    fs::path temp = directory / (target.filename().string() + ".tmp-" + data::Guid::NewGuid());
+    const fs::path finalTarget = directory / target.filename();
+    AtomicFile::RemoveStaleTemporaries(finalTarget);
+    fs::path temp = AtomicFile::TemporaryFor(finalTarget);
     try {
         {
             SqliteConnection connection(temp, SqliteConnection::OpenMode::Create);
@@ -443,6 +445,7 @@ void CSVLoader::ImportInto(const fs::path& folder, const fs::path& target) {
             loadAllCSVOnDatabase(connection, sources);
         }  // closed here, before the file is moved
         fs::rename(temp, target);
+        AtomicFile::SyncFolder(directory);
     } catch (...) {
         std::error_code ignored;
         fs::remove(temp, ignored);
