@@ -127,13 +127,22 @@ TEST_F(ShopManagerTest, RestorerAndForgerTasks) {
     Task(Employ(EmployeeType::FORGER, 2), forged);
     const int cost = shop.ResolveEmployeeTasks().at(0).Cost();
     ASSERT_TRUE(forged.Item().HasContext() || forged.Item().HasPersonality());
-    EXPECT_EQ(cost,
-              static_cast<int>(std::ceil(static_cast<float>(forged.Item().FinalPrice() - before) * 0.3f)));
+    EXPECT_EQ(cost, ShopManager::ForgeCost(forged.Item().FinalPrice() - before));
     EXPECT_GT(cost, 0);
     EXPECT_EQ(Game().Cash(), cash - cost);
     EXPECT_EQ(forged.Payed(), 50 + cost);
     EXPECT_FALSE(forged.Item().Authentic());
     EXPECT_TRUE(forged.IdentifiedAsCounterfeit());
+}
+
+TEST(ShopManagerForgeCostTest, ThirtyPercentOfTheGainRoundedUpExactly) {
+    struct Case {
+        int gain, cost;
+    };
+    // 100 x 0.3 in single precision is 30.000001, which would round up to 31.
+    for (Case c : {Case{100, 30}, Case{500, 150}, Case{101, 31}, Case{1, 1}, Case{0, 0}, Case{10, 3},
+                   Case{2'000'000'000, 600'000'000}})
+        EXPECT_EQ(ShopManager::ForgeCost(c.gain), c.cost) << c.gain;
 }
 
 TEST_F(ShopManagerTest, AForgeryWithoutARowCostsNothingAndReportsFailure) {
