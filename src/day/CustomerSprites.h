@@ -11,6 +11,8 @@ class CustomerSprites {
 public:
     virtual ~CustomerSprites() = default;
     virtual void setSpritePositions(data::NPC& npc) = 0;
+    /// Forgets the sheets loaded during the day.
+    virtual void ClearSsList() = 0;
 
     /// The one in use, or nullptr.
     static CustomerSprites* Current() { return current; }

@@ -252,7 +252,7 @@ void NPCQueue::InitializeFirstNPC(CustomerFigure& figure) {
     }
     if (npc.isBuyer() || npc.isSeller()) {
         if (screen)
-            screen->ShowItem(npc.Item());
+            screen->ShowItem(npc);
         const data::InventoryItem* wanted =
             npc.isBuyer() ? shop.GetInventoryItem(npc.InventoryId()) : nullptr;
         if (wanted && wanted->IdentifiedAsCounterfeit())

@@ -38,7 +38,7 @@ public:
     const std::vector<engine::SpritePtr>& GetSpriteArray(data::Sex sex, data::NPCSpriteSlot slot,
                                                          data::NPCModel model);
     int GetSpritePosition(data::Sex sex, data::NPCSpriteSlot slot, data::NPCModel model);
-    void ClearSsList() { ssList.clear(); }
+    void ClearSsList() override { ssList.clear(); }
     int CachedSheetCount() const { return static_cast<int>(ssList.size()); }
 
     /// "occhi_impaziente", "donna_capelli_prezioso", "body"; empty where no sheet exists.
