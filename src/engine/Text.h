@@ -34,6 +34,8 @@ public:
         outlineColor_ = color;
     }
 
+    /// The height its text takes laid out at this width (the font's measures, in canvas units).
+    float PreferredHeight(const FontMetrics& metrics, float width) const;
     /// The lines as last laid out (plain text of each), for tests and tools.
     std::vector<std::string> Lines() const;
 
