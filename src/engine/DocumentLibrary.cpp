@@ -86,7 +86,7 @@ private:
 
     static const Json* FindComponent(const Json& node, std::string_view type) {
         for (const Json& c : ListOf(node, "components"))
-            if (c.is_object() && c.value("type", "") == type)
+            if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"] == type)
                 return &c;
         return nullptr;
     }
@@ -94,6 +94,14 @@ private:
     /// A template whose root is a canvas is a window: its first child must cover the canvas and
     /// take the pointer, so that nothing under the open window can be pressed.
     void CheckBlocker(const Json& root) {
+        try {
+            CheckBlockerOf(root);
+        } catch (const Json::exception& e) {
+            Error(std::string("a value of the wrong kind: ") + e.what());
+        }
+    }
+
+    void CheckBlockerOf(const Json& root) {
         if (!FindComponent(root, "Canvas"))
             return;
         const auto& children = ListOf(root, "children");

@@ -153,7 +153,7 @@ TEST(ShopDayTest, ACustomerEntersOnlyWhenTheDoorAndTheLastWaitingPlaceAreFree) {
             day.queue->Initialize(false);
         } while (day.queue->TotalCustomerQueue().size() < 6);
         ASSERT_EQ(day.queue->VisibleCustomerQueue().size(), 4u);
-        day.queue->VisibleCustomerQueue().back()->SkipQueueTo(moved, *day.queue);
+        day.queue->VisibleCustomerQueue().back()->SkipQueueTo(moved);
         day.headless.Step();
         EXPECT_EQ(day.queue->VisibleCustomerQueue().size(), 4u);
         storage::OptionsService::SetSkipQueue(false);
