@@ -35,7 +35,8 @@ public:
     virtual void ShowScanItem(const data::NPCAssetInfo&) {}
 
     // The item sheet and the counter-offer controls.
-    virtual void ShowItem(const data::Item&) {}
+    /// The customer's item, or a buyer's money, on the table and the item sheet.
+    virtual void ShowItem(const data::NPC&) {}
     virtual void SetDealButtonInteractable(bool) {}
     /// The table's price text, "<b>" + money + "</b>".
     virtual void SetCurrentPrice(const std::string&) {}

@@ -61,6 +61,8 @@ public:
     void SetScene(ShopScene* v) { scene = v; }
     /// The shop-window pictures, one per place; an empty name is an empty place.
     const std::vector<std::string>& ItemsInShop() const { return itemsInShop; }
+    /// The shelves patch their places one at a time as items come and go.
+    std::vector<std::string>& ItemsInShop() { return itemsInShop; }
 
     // ---- inventory ----
     const data::InventoryItem* GetInventoryItem(const std::string& inventoryId) override;

@@ -151,6 +151,23 @@ TEST(NPCGeneratorServiceTest, GreedFollowsThePlayersLevel) {
     EXPECT_EQ(greedAt(9, 0.0f), -3);
 }
 
+TEST(NPCGeneratorServiceTest, ImpatienceGrowsWithTheLevelFromFifteenPercentAtLevelOne) {
+    // 0.15 + 0.07 x (level - 1): 0.15 at level 1, 0.22 at level 2, 0.71 at level 9.
+    struct Case {
+        int level;
+        float draw;
+        bool impatient;
+    };
+    for (const Case c : {Case{1, 0.149f, true}, Case{1, 0.16f, false}, Case{2, 0.219f, true},
+                         Case{2, 0.23f, false}, Case{9, 0.709f, true}, Case{9, 0.72f, false}}) {
+        data::ScriptedRandom random;
+        random.PushValue(c.draw);
+        data::ScopedRandomStream scope(random);
+        EXPECT_EQ(NPCGeneratorService::generateImpatientTrait(c.level), c.impatient)
+            << "level " << c.level << ", draw " << c.draw;
+    }
+}
+
 class NPCGeneratorShopTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -203,6 +203,43 @@ TEST_F(ShopManagerTest, EmployeeLimitsPerType) {
               (std::vector{EmployeeType::EXPERT, EmployeeType::BRAINWASHER, EmployeeType::FORGER}));
 }
 
+TEST_F(ShopManagerTest, TheShopsWorkingPlacesLimitTheStaff) {
+    Game().Shop().BaseShop()->SetWorkingLocations(2);
+    EXPECT_TRUE(shop.HasAvailableEmployeeSlot());
+    Employ(EmployeeType::CLERK, 1);
+    EXPECT_TRUE(shop.HasAvailableEmployeeSlot()) << "one of two places taken";
+    Employ(EmployeeType::EXPERT, 1);
+    EXPECT_FALSE(shop.HasAvailableEmployeeSlot()) << "both places taken";
+}
+
+TEST_F(ShopManagerTest, TheShopWindowDrawsTheItemBeforeItsPlace) {
+    Own(Rarity::COMMON, Quality::GOOD, true);
+    Own(Rarity::UNCOMMON, Quality::GOOD, true);
+    data::ScriptedRandom random;
+    random.PushRange(1).PushRange(6);  // the second item, on the last of the seven places
+    random.PushRange(0).PushRange(0);  // then the first item, on the first place left
+    data::ScopedRandomStream scoped(random);
+    shop.RenderItemsInShop(data::Position::MAIN_STREET);
+    const auto& places = shop.ItemsInShop();
+    ASSERT_EQ(places.size(), 7u);
+    EXPECT_EQ(places[6], content.baseItems[Rarity::UNCOMMON][0].SpriteName());
+    EXPECT_EQ(places[0], content.baseItems[Rarity::COMMON][0].SpriteName());
+    EXPECT_EQ(random.Remaining(), 0u);
+}
+
+TEST_F(ShopManagerTest, ATaskFinishesOnTheDayItsLifeReachesZero) {
+    data::InventoryItem& item = Own(Rarity::COMMON, Quality::BAD, true);
+    Task(Employ(EmployeeType::RESTORER, 1), item);
+    Game().Shop().EmployeeTasks().back().SetLife(1);
+    EXPECT_TRUE(shop.ResolveEmployeeTasks().empty()) << "one day of work left";
+    EXPECT_EQ(Game().Shop().EmployeeTasks().size(), 1u);
+    Game().Shop().EmployeeTasks().back().SetLife(0);
+    data::SeededRandom random(1);
+    data::ScopedRandomStream scoped(random);
+    EXPECT_EQ(shop.ResolveEmployeeTasks().size(), 1u);
+    EXPECT_TRUE(Game().Shop().EmployeeTasks().empty());
+}
+
 TEST_F(ShopManagerTest, ShopWindowShowsUnlockedItemsOnRandomPlaces) {
     data::SeededRandom random(11);
     data::ScopedRandomStream scoped(random);
