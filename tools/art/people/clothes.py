@@ -50,6 +50,8 @@ def _legs(sv, sk, o):
         if kind in ("skirt", "long_skirt", "gown"):
             for k in (-1, 1):
                 sv.line([(CX + k * 30, hip + 30), (CX + k * 44, length - 6)], darker(colour, 0.18), 2.5)
+        if o.get("skirt_emblem"):
+            o["skirt_emblem"](sv, sk)
         if o.get("tights"):
             for s in (1, -1):
                 spine = leg_spine(sk, s)
@@ -155,10 +157,31 @@ def draw_outfit(sv, sex, o):
             sv.dot(CX + rnd.uniform(-sk["chest_x"] + 16, sk["chest_x"] - 16), rnd.uniform(top + 30, sk["waist_y"] - 10), 4, o["sequins"])
 
 
-def _dots(colour, dot, count=6):
-    def make(sv):
-        return sv.stripes(colour, dot, count, vertical=True, ratio=0.75)
-    return make
+def _polka(dot):
+    """Dots over the chest and, when there is one, the skirt, kept inside their edges."""
+    def draw(sv, sk):
+        for row in range(5):
+            y = sk["shoulder_y"] + 34 + row * 42
+            half = sk["chest_x"] - 18 - (8 if sk["waist_y"] < y + 30 else 0)
+            for k in range(-3, 4):
+                x = CX + k * 26 + (13 if row % 2 else 0)
+                if abs(x - CX) < half and y < sk["waist_y"] - 12:
+                    sv.dot(x, y, 7, dot)
+    return draw
+
+
+def _skirt_polka(dot, bottom):
+    def draw(sv, sk):
+        for row in range(6):
+            y = sk["waist_y"] + 30 + row * 40
+            if y > bottom - 24:
+                break
+            half = sk["hip_x"] - 6 + (y - sk["hip_y"]) * 0.3
+            for k in range(-4, 5):
+                x = CX + k * 28 + (14 if row % 2 else 0)
+                if abs(x - CX) < half - 10:
+                    sv.dot(x, y, 8, dot)
+    return draw
 
 
 def _stripe(a, b, n=8, vertical=True, ratio=0.5):
@@ -243,8 +266,7 @@ OUTFITS = {
     ("F", "neutro"): [
         dict(top=C["white"], neck="scoop", sleeves="short", bottom=C["navy"], legs="skirt", tights=C["fur"]),
         dict(top=C["rose"], sleeves="short", bottom=C["denim"], legs="jeans"),
-        dict(top=C["sky"], top_pattern=_dots(C["sky"], C["white"], 8), sleeves="short", neck="v", bottom=C["sky"], legs="skirt", belt=C["navy"],
-             buckle=C["white"], length=None),
+        dict(top=C["sky"], emblem=_polka(C["white"]), sleeves="short", neck="v", bottom=C["sky"], legs="skirt", belt=C["navy"], buckle=C["white"]),
         dict(top=C["sage"], bottom=C["charcoal"], length="long", cuffs=darker(C["sage"], 0.2)),
         dict(top=C["mustard"], neck="v", shirt=C["white"], buttons=C["brown"], button_x=14, bottom=C["brown"], legs="skirt", tights=C["charcoal"]),
         dict(top=C["brick"], collar=C["white"], buttons=C["white"], bottom=C["brick"], legs="skirt", belt=C["brown"], sleeves="three_quarter"),
@@ -280,13 +302,13 @@ OUTFITS = {
         dict(top=C["denim"], sleeves="none", neck="open", shirt=C["ink"], emblem=_patches, bottom=C["ink"], legs="leggings", holes=True),
     ],
     ("F", "stravagante"): [
-        dict(top=C["scarlet"], top_pattern=_dots(C["scarlet"], C["white"], 6), neck="scoop", sleeves="short", puffy=True, bottom=C["scarlet"],
-             bottom_pattern=_dots(C["scarlet"], C["white"], 8), legs="skirt", belt=C["lemon"], buckle=C["lemon"]),
+        dict(top=C["scarlet"], emblem=_polka(C["white"]), neck="scoop", sleeves="short", puffy=True, bottom=C["scarlet"],
+             skirt_emblem=_skirt_polka(C["white"], 700), legs="skirt", belt=C["lemon"], buckle=C["lemon"]),
         dict(top=C["teal"], sequins=C["lemon"], neck="deep_v", sleeves="none", bottom=C["teal"], legs="gown"),
         dict(top=C["orange"], top_pattern=_stripe(C["orange"], C["magenta"], 5, vertical=False), sleeves="long", puffy=True, bottom=C["magenta"],
              legs="long_skirt", belt=C["lemon"]),
-        dict(top=C["mustard"], top_pattern=_dots(C["mustard"], C["brown"], 7), fur=C["magenta"], length="coat", bottom=C["violet"], legs="trousers",
-             buttons=C["ink"], button_x=22),
+        dict(top=C["mustard"], emblem=_polka(C["brown"]), fur=C["magenta"], length="coat", bottom=C["violet"], legs="trousers", buttons=C["ink"],
+             button_x=22),
     ],
 }
 
@@ -375,71 +397,83 @@ def draw_shoes(sv, sex, model, i):
     if sex == "F" and kind in ("plain", "pointy") and (model in ("professionale", "prezioso", "stravagante") or i % 2):
         kind = "heel" if kind == "plain" else kind
     for s in (-1, 1):
+        # Drawn small and scaled up about the foot, so the shoe reads at the queue's distance.
+        x, y = CX + s * sk["leg"][2][0], sk["foot_y"] - 14
+        sv.group(f"translate({x + s * 3} {y}) scale(1.15 1.4) translate({-x} {-y})")
         _shoe(sv, sk, s, colour, kind, None if kind == "heel" else sole, detail)
+        sv.end()
 
 
 # -- neck -----------------------------------------------------------------------------------
 
 def draw_neck(sv, sex, model, i):
+    """Worn high on the neck: the clothes are drawn over this layer from the collar down."""
     sk = SKELETONS[sex]
     nw = sk["neck_w"] / 2
-    y = sk["shoulder_y"] - 26
-    if model == "trasandato":
-        colour = [C["khaki"], C["grey"], C["brick"], C["dirt"]][i]
-        sv.part([(CX - nw - 16, y - 4), (CX, y + 8), (CX + nw + 16, y - 4), (CX + nw + 20, y + 20), (CX, y + 34), (CX - nw - 20, y + 20)], colour)
-        sv.part([(CX + 10, y + 20), (CX + 30, y + 26), (CX + 26 + i * 3, y + 120), (CX + 8, y + 116)], darker(colour, 0.1))
-        sv.line([(CX + 14, y + 60), (CX + 26, y + 64)], darker(colour, 0.3), 2)
+    y = sk["shoulder_y"] - 28
+    if model == "trasandato":  # a scarf wound round, in a worn colour
+        colour = [C["dirt"], mix(C["sky"], C["grey"], 0.6), C["brick"], C["olive"]][i]
+        sv.part([(CX - nw - 8, y - 12), (CX, y - 4), (CX + nw + 8, y - 12), (CX + nw + 14, y + 16), (CX, y + 22), (CX - nw - 14, y + 16)], colour)
+        sv.line([(CX - nw, y + 2), (CX + nw, y + 6)], darker(colour, 0.3), 2.5)
+        if i % 2:
+            sv.part([(CX + 8, y + 8), (CX + 28, y + 6), (CX + 32, y + 40), (CX + 12, y + 40)], darker(colour, 0.1))
+        else:
+            for k in range(3):
+                sv.line([(CX - 20 + k * 18, y - 6), (CX - 16 + k * 18, y + 14)], lighter(colour, 0.3), 2)
     elif model == "prezioso":
-        if i == 0:  # pearls
-            for k in range(-5, 6):
-                sv.dot(CX + k * 8.5, y + 22 + (25 - k * k) * -0.4 + 10, 5, C["pearl"])
-        elif i == 1:  # a gold chain and pendant
-            sv.line([(CX - nw - 4, y + 6), (CX, y + 34), (CX + nw + 4, y + 6)], C["gold"], 4)
-            sv.dot(CX, y + 40, 8, C["ruby"])
-            sv.ellipse(CX, y + 40, 8, 8, "none", C["gold"], 3)
+        if i == 0:  # a string of pearls
+            for k in range(-4, 5):
+                sv.dot(CX + k * 8, y + 4 + (16 - k * k) * 0.3, 5, C["pearl"])
+                sv.ellipse(CX + k * 8, y + 4 + (16 - k * k) * 0.3, 5, 5, "none", C["outline"], 1.2)
+        elif i == 1:  # a gold chain with a ruby
+            sv.line([(CX - nw + 2, y - 2), (CX, y + 14), (CX + nw - 2, y - 2)], C["gold"], 4)
+            sv.dot(CX, y + 18, 7, C["ruby"])
+            sv.ellipse(CX, y + 18, 7, 7, "none", C["gold"], 3)
         elif i == 2:  # a silk cravat
-            sv.part([(CX - nw - 6, y), (CX + nw + 6, y), (CX + 16, y + 30), (CX + 20, y + 70), (CX, y + 80), (CX - 20, y + 70), (CX - 16, y + 30)], C["ruby"])
-            sv.dot(CX, y + 30, 5, C["gold"])
+            sv.part([(CX - nw - 4, y - 10), (CX + nw + 4, y - 10), (CX + 18, y + 10), (CX + 22, y + 36), (CX, y + 44), (CX - 22, y + 36), (CX - 18, y + 10)],
+                    C["ruby"])
+            sv.dot(CX, y + 12, 5, C["gold"])
         else:  # a jewelled choker
-            sv.part([(CX - nw - 2, y - 6, "c"), (CX + nw + 2, y - 6, "c"), (CX + nw + 2, y + 8, "c"), (CX - nw - 2, y + 8, "c")], C["ink"], flat=True)
-            sv.dot(CX, y + 4, 7, C["emerald"])
-            sv.ellipse(CX, y + 4, 7, 7, "none", C["gold"], 2.5)
+            sv.part([(CX - nw, y - 8, "c"), (CX + nw, y - 8, "c"), (CX + nw, y + 6, "c"), (CX - nw, y + 6, "c")], C["ink"], flat=True)
+            sv.dot(CX, y, 7, C["emerald"])
+            sv.ellipse(CX, y, 7, 7, "none", C["gold"], 2.5)
     elif model == "ribelle":
         if i == 0:  # a spiked collar
-            sv.part([(CX - nw - 3, y - 8, "c"), (CX + nw + 3, y - 8, "c"), (CX + nw + 3, y + 8, "c"), (CX - nw - 3, y + 8, "c")], C["leather"], flat=True)
+            sv.part([(CX - nw - 1, y - 12, "c"), (CX + nw + 1, y - 12, "c"), (CX + nw + 1, y + 4, "c"), (CX - nw - 1, y + 4, "c")], C["leather"], flat=True)
             for k in range(-2, 3):
-                sv.part([(CX + k * 12 - 5, y + 6, "c"), (CX + k * 12 + 5, y + 6, "c"), (CX + k * 12, y + 20, "c")], C["steel"], flat=True)
+                sv.part([(CX + k * 11 - 5, y + 2, "c"), (CX + k * 11 + 5, y + 2, "c"), (CX + k * 11, y + 16, "c")], C["steel"], flat=True)
         elif i == 1:  # a heavy chain
-            for k in range(-4, 5):
-                sv.ellipse(CX + k * 9, y + 16 + (16 - k * k) * 0.6, 6, 4, "none", C["steel"], 3)
-        elif i == 2:  # a black bandana
-            sv.part([(CX - nw - 14, y - 6), (CX + nw + 14, y - 6), (CX + nw + 4, y + 18), (CX, y + 60), (CX - nw - 4, y + 18)], C["ink"])
+            for k in range(-3, 4):
+                sv.ellipse(CX + k * 9, y + 4 + (9 - k * k) * 0.5, 6, 4, "none", C["steel"], 3)
+        elif i == 2:  # a black bandana knotted at the throat
+            sv.part([(CX - nw - 10, y - 12), (CX + nw + 10, y - 12), (CX + nw + 4, y + 10), (CX, y + 40), (CX - nw - 4, y + 10)], C["ink"])
             for k in range(3):
-                sv.dot(CX - 10 + k * 10, y + 16 + k % 2 * 10, 3, C["white"])
-        else:  # a studded choker
-            sv.part([(CX - nw - 2, y - 4, "c"), (CX + nw + 2, y - 4, "c"), (CX + nw + 2, y + 10, "c"), (CX - nw - 2, y + 10, "c")], C["ink"], flat=True)
+                sv.dot(CX - 12 + k * 12, y + 2 + k % 2 * 10, 3, C["white"])
+        else:  # a studded choker with a ring
+            sv.part([(CX - nw, y - 10, "c"), (CX + nw, y - 10, "c"), (CX + nw, y + 4, "c"), (CX - nw, y + 4, "c")], C["ink"], flat=True)
             for k in range(-2, 3):
-                sv.dot(CX + k * 10, y + 3, 3, C["steel"])
-            sv.ellipse(CX, y + 18, 7, 7, "none", C["steel"], 3)
+                sv.dot(CX + k * 10, y - 3, 3, C["steel"])
+            sv.ellipse(CX, y + 12, 7, 7, "none", C["steel"], 3)
     else:  # stravagante
         if i == 0:  # a feather boa
             colour = C["magenta"]
-            sv.part([(CX - nw - 46, y + 10), (CX - nw, y - 16), (CX + nw, y - 16), (CX + nw + 46, y + 10), (CX + nw + 30, y + 42), (CX, y + 14),
-                     (CX - nw - 30, y + 42)], colour, round_=True)
+            sv.part([(CX - nw - 40, y + 16), (CX - nw - 4, y - 16), (CX + nw + 4, y - 16), (CX + nw + 40, y + 16), (CX + nw + 24, y + 34), (CX, y + 8),
+                     (CX - nw - 24, y + 34)], colour, round_=True)
             for k in range(-3, 4):
-                sv.line([(CX + k * 18, y), (CX + k * 22, y + 14)], lighter(colour, 0.4), 3)
+                sv.line([(CX + k * 16, y - 6), (CX + k * 20, y + 8)], lighter(colour, 0.4), 3)
         elif i == 1:  # a huge bow tie
             for s in (-1, 1):
-                sv.part([(CX, y + 12, "c"), (CX + s * 46, y - 12, "c"), (CX + s * 50, y + 38, "c")], C["teal"], pattern=_dots(C["teal"], C["lemon"], 5)(sv))
-            sv.dot(CX, y + 12, 10, C["lemon"])
+                sv.part([(CX, y, "c"), (CX + s * 44, y - 20, "c"), (CX + s * 46, y + 20, "c")], C["teal"])
+                sv.dot(CX + s * 30, y - 1, 5, C["lemon"])
+            sv.dot(CX, y, 9, C["lemon"])
         elif i == 2:  # a ruffled ruff
             for k in range(-3, 4):
-                sv.ellipse(CX + k * 15, y + 6 + abs(k) * -2, 14, 18, C["white"], C["outline"], 2.5)
+                sv.ellipse(CX + k * 15, y - 2 - abs(k) * 2, 13, 15, C["white"], C["outline"], 2.5)
         else:  # a garland of flowers
             for k in range(-4, 5):
-                x = CX + k * 13
-                yy = y + 14 + (16 - k * k) * 0.9
-                sv.dot(x, yy, 9, [C["scarlet"], C["lemon"], C["orange"], C["magenta"]][k % 4])
+                x = CX + k * 12
+                yy = y + (16 - k * k) * 0.5 - 4
+                sv.dot(x, yy, 8, [C["scarlet"], C["lemon"], C["orange"], C["magenta"]][k % 4])
                 sv.dot(x, yy, 3, C["white"])
 
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws a contact sheet of random customers, composed as the shop composes them (styles from
-their traits, the shared colour index, skin tint and build), through the game's picture reader:
-    python3 tools/art/people/contact.py [--out build/contact/people.png] [--seed N]
-Reads the sheets from content/art (or --art), so a drawing can be checked before it is bundled."""
+"""Draws the people through the game's picture reader: forty random customers composed as the
+shop composes them (styles from their traits, the shared colour index, skin tint and build), the
+seven recurrent characters, and every employee portrait, wide beside narrow:
+    python3 tools/art/people/contact.py [--out build/contact] [--seed N]
+writes people.png, characters.png and portraits.png. Reads the pictures from content/art (or
+--art), so a drawing can be checked before it is bundled."""
 
 import argparse
 import os
@@ -139,15 +141,7 @@ def draw(plan, out):
     print(f"Drew {len(plan['figures'])} figures into {out}")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--art", default=os.path.join(ROOT, "content", "art"))
-    parser.add_argument("--out", default=os.path.join(ROOT, "build", "contact", "people.png"))
-    parser.add_argument("--count", type=int, default=40)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--columns", type=int, default=10)
-    parser.add_argument("--cell", type=int, nargs=2, default=[220, 484])
-    args = parser.parse_args()
+def customers(args, out):
     rng = random.Random(args.seed)
     folder = os.path.join(args.art, "spritesheets")
     composer = Composer(rng, folder)
@@ -161,8 +155,41 @@ def main():
         w, h = int(cell_w * 0.9 * sx), int(cell_h * 0.96 * sy)
         rect = [(cell_w - w) // 2, cell_h - h, w, h]
         figures.append({"layers": figure_layers(folder, sex, chosen, tint, rect)})
-    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-    draw({"cell": [cell_w, cell_h], "columns": args.columns, "background": [232, 222, 204], "figures": figures}, args.out)
+    draw({"cell": [cell_w, cell_h], "columns": args.columns, "background": BACKGROUND, "figures": figures}, out)
+
+
+def characters(args, out):
+    folder = os.path.join(args.art, "recurrentcharacters")
+    cell_w, cell_h = args.cell
+    figures = [{"layers": [{"file": os.path.join(folder, name), "rect": [0, 0, cell_w, cell_h]}]} for name in sorted(os.listdir(folder))]
+    draw({"cell": [cell_w, cell_h], "columns": len(figures), "background": BACKGROUND, "figures": figures}, out)
+
+
+def portraits(args, out):
+    folder = os.path.join(args.art, "employees")
+    figures = []
+    for name in sorted(os.listdir(folder)):
+        wide, narrow = (os.path.join(folder, name, f"{i}.svg") for i in (0, 1))
+        figures.append({"layers": [{"file": wide, "rect": [8, 32, 400, 256]}, {"file": narrow, "rect": [416, 0, 256, 320]}]})
+    draw({"cell": [680, 328], "columns": 3, "background": BACKGROUND, "figures": figures}, out)
+
+
+BACKGROUND = [232, 222, 204]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--art", default=os.path.join(ROOT, "content", "art"))
+    parser.add_argument("--out", default=os.path.join(ROOT, "build", "contact"))
+    parser.add_argument("--count", type=int, default=40)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--columns", type=int, default=10)
+    parser.add_argument("--cell", type=int, nargs=2, default=[220, 484])
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    customers(args, os.path.join(args.out, "people.png"))
+    characters(args, os.path.join(args.out, "characters.png"))
+    portraits(args, os.path.join(args.out, "portraits.png"))
 
 
 if __name__ == "__main__":

@@ -236,8 +236,8 @@ def brows_ribelle(sv, sk, sex, i):
 
 def brows_stravagante(sv, sk, sex, i):
     y, dx = sk["brow_y"], sk["eye_dx"]
-    thick = [7, 12, 5, 9][i] * (0.8 if sex == "F" else 1)
-    hi = [20, 10, 24, 14][i]
+    thick = [10, 14, 8, 12][i] * (0.8 if sex == "F" else 1)
+    hi = [14, 8, 16, 11][i]
     _brow(sv, sk, sex, i, lambda s: [(CX + s * (dx - 18), y + 6), (CX + s * (dx - 2), y - hi), (CX + s * (dx + 22), y - 2), (CX + s * (dx + 28), y + 6)], thick)
 
 
@@ -318,16 +318,17 @@ def cheeks_man(sv, sk, model, i):
         pts = _beard_points(sk, 6, sk["nose_y"] + 2, jaw_only=True)
         pts[len(pts) // 2 - 3] = (CX, sk["head"][1] + sk["head_ry"] + 22)
         sv.part(pts, colour)
-    elif model == "ribelle":  # long sideburns
+    elif model == "ribelle":  # long sideburns down to the jaw
         for s in (-1, 1):
-            top = head_point(sk, 90 * s + (0 if s > 0 else 360), 2)
-            bx = CX + s * (sk["head_rx"] - 6)
-            sv.part([(bx - s * 4, sk["eye_y"] - 15), (bx + s * 6, sk["eye_y"] - 15), (bx + s * 2, sk["mouth_y"] + 10), (bx - s * 20, sk["mouth_y"] + 14), (bx - s * 18, sk["mouth_y"] - 4)], colour)
+            top = head_point(sk, s * 86, -3)
+            low = head_point(sk, s * 118, -3)
+            sv.part([top, (top[0] - s * 20, top[1] + 4), (low[0] - s * 22, low[1] - 6), low], colour)
     else:  # mutton chops joined by a moustache
         for s in (-1, 1):
-            bx = CX + s * (sk["head_rx"] - 4)
-            sv.part([(bx, sk["eye_y"] - 10), (bx + s * 12, sk["eye_y"] + 20), (bx + s * 4, sk["mouth_y"] + 30), (bx - s * 30, sk["mouth_y"] + 26),
-                     (CX + s * 14, sk["mouth_y"] - 6), (bx - s * 24, sk["nose_y"] + 4), (bx - s * 12, sk["eye_y"] + 14)], colour)
+            pts = [head_point(sk, s * a, -2) for a in (84, 100, 116, 128)]
+            inner = [(CX + s * 30, sk["mouth_y"] + 2), (CX + s * 34, sk["mouth_y"] - 14), (pts[1][0] - s * 26, pts[1][1]), (pts[0][0] - s * 18, pts[0][1])]
+            sv.part(pts + inner, colour)
+        _moustache(sv, sk, colour, "walrus")
 
 
 def cheeks_woman(sv, sk, model, i):
