@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "data/EmployeeType.h"
@@ -8,8 +8,9 @@
 #include "data/EncounterNPC.h"
 #include "data/NPCModel.h"
 #include "data/NPCSpriteSlot.h"
-#include "day/CustomerSprites.h"
+#include "data/Sex.h"
 #include "engine/Engine.h"
+#include "screens/shop/NPCRenderer.h"
 
 namespace korv::tools {
 namespace {
@@ -23,61 +24,44 @@ std::shared_ptr<const engine::AssetBundle> OpenPackaged(engine::Engine& engine, 
                                      engine.Documents());
 }
 
-// The figure sheets' names: the part word of the slot, "_" and the model word; a woman's sheet
-// starts "donna_"; the body is "body" or "donna_body" whatever the model.
-constexpr std::array<const char*, 14> PART_WORDS = {
-    "body",  "capelli", "cappello", "sopracciglia", "occhi",  "naso", "guance",
-    "bocca", "collo",   "vestiti",  "braccia",      "scarpe", "mano", "orecchie"};
-constexpr std::array<const char*, 7> MODEL_WORDS = {"neutro",   "impaziente", "professionale", "trasandato",
-                                                    "prezioso", "ribelle",    "stravagante"};
-
-// Which slot and model have a sheet (columns in model order), "n" where the naming makes a name
-// but the model's excluded slots mean it is never drawn, so no sheet is needed.
-constexpr std::array<const char*, 14> SHEETS = {
-    "yyyyyyy",  // BODY: one sheet for every model
-    "y.yyyyy",  // HAIR
-    "...yyyy",  // HAT
-    "y..yyyy",  // EYEBROWS
-    "yyyyyyy",  // EYES
-    "y..nyy.",  // NOSE
-    "...yyyy",  // CHEEKS
-    "y..yyyy",  // MOUTH
-    "...yyyy",  // NECK
-    "y.yyyyy",  // DRESS
-    "...yyyy",  // ARMS
-    "y.yyyyy",  // SHOES
-    "..yyyyy",  // HANDS
-    "y..yyyn",  // EARS
-};
-
-std::string SheetName(bool woman, std::size_t slot, std::size_t model) {
-    std::string name = slot == 0 ? "body" : std::string(PART_WORDS[slot]) + "_" + MODEL_WORDS[model];
-    return woman ? "donna_" + name : name;
+bool SharesColourIndex(NPCSpriteSlot slot) {
+    return slot == NPCSpriteSlot::HAIR || slot == NPCSpriteSlot::EYEBROWS || slot == NPCSpriteSlot::CHEEKS ||
+           slot == NPCSpriteSlot::MOUTH;
 }
 
-// Every sheet a customer can be drawn from exists for both sexes, holds as many pictures as the
-// composer draws positions from, and every picture has the one canvas the layers stack on.
-TEST(PeopleBundlesTest, EveryFigureSheetTheNamingMakesIsThereOnOneCanvas) {
+// Every sheet a customer can be drawn from exists for both sexes, with every picture on the one
+// canvas the layers stack on. The hair-coloured layers' styled sheets, drawn before the neutral
+// ones, share one length that no neutral sheet falls short of, so a customer's hair, brows,
+// beard and moustache keep one colour.
+TEST(PeopleBundlesTest, EveryFigureSheetACustomerCanShowIsThereOnOneCanvas) {
+    using screens::shop::NPCRenderer;
     engine::Engine engine;
     auto sheets = OpenPackaged(engine, "spritesheets");
     const engine::Vec2 canvas = sheets->FindSheet("body").at(0)->size;
-    for (bool woman : {false, true})
-        for (std::size_t slot = 0; slot < SHEETS.size(); ++slot)
-            for (std::size_t model = 0; model < MODEL_WORDS.size(); ++model) {
-                const std::string name = SheetName(woman, slot, model);
-                const auto pictures = sheets->FindSheet(name);
-                const int drawn = day::CustomerSprites::SheetLength(static_cast<NPCSpriteSlot>(slot),
-                                                                    static_cast<NPCModel>(model));
-                if (SHEETS[slot][model] != 'y') {
-                    EXPECT_TRUE(pictures.empty()) << name;
+    std::size_t styledLength = 0, shortestNeutral = 99;
+    for (data::Sex sex : {data::Sex::M, data::Sex::F})
+        for (const auto& slot : data::EnumEntries<NPCSpriteSlot>())
+            for (const auto& model : data::EnumEntries<NPCModel>()) {
+                const std::string name = NPCRenderer::GetResourcePath(sex, slot.value, model.value);
+                const auto excluded = NPCRenderer::Anticontext(model.value);
+                if (name.empty() || std::find(excluded.begin(), excluded.end(), slot.value) != excluded.end())
                     continue;
-                }
-                EXPECT_EQ(static_cast<int>(pictures.size()), drawn) << name;
+                const auto pictures = sheets->FindSheet(name);
+                ASSERT_FALSE(pictures.empty()) << name;
                 for (const auto& picture : pictures) {
                     EXPECT_EQ(picture->size.x, canvas.x) << picture->name;
                     EXPECT_EQ(picture->size.y, canvas.y) << picture->name;
                 }
+                if (!SharesColourIndex(slot.value))
+                    continue;
+                if (model.value == NPCModel::NEUTRALE)
+                    shortestNeutral = std::min(shortestNeutral, pictures.size());
+                else if (styledLength == 0)
+                    styledLength = pictures.size();
+                else
+                    EXPECT_EQ(pictures.size(), styledLength) << name;
             }
+    EXPECT_GE(shortestNeutral, styledLength);
 }
 
 // A story character's picture replaces the body layer, so it has the figures' canvas too.
