@@ -245,12 +245,12 @@ def tycoon():
     sk = SKELETONS["M"]
     with skin("warm"):
         body.draw_body(sv, "M")
-        hair.hair_man(sv, sk, "prezioso", 0)
-        _face(sv, "M", brows=("prezioso", 3), eyes=("neutro", 1), nose=("prezioso", 1))
+        hair.hair_man(sv, sk, "prezioso", 0, colour=HAIR[2])
+        _face(sv, "M", brows=("prezioso", 2), eyes=("neutro", 1), nose=("prezioso", 1))
         y = sk["mouth_y"]  # the grin, every tooth on show
         sv.part([(CX - 30, y - 4), (CX, y + 2), (CX + 30, y - 4), (CX + 20, y + 18), (CX, y + 24), (CX - 20, y + 18)], C["white"])
         sv.line([(CX - 26, y + 4), (CX + 26, y + 4)], C["outline"], 2)
-        for x, yy in ((CX + 36, y - 16), (CX + 44, y - 6)):
+        for x, yy in ((CX + 30, y - 12), (CX + 38, y + 2)):
             sv.line([(x - 6, yy), (x + 6, yy)], C["lemon"], 3)
             sv.line([(x, yy - 6), (x, yy + 6)], C["lemon"], 3)
         clothes.draw_outfit(sv, "M", dict(top=C["royal"], neck="deep_v", shirt=C["white"], tie=C["gold"], lapels=C["gold"], bottom=C["royal"], length="long",
@@ -258,8 +258,13 @@ def tycoon():
         clothes.draw_shoes(sv, "M", "prezioso", 2)
         clothes._hands(sv, sk)
         hx, hy = body.side(sk["hand"], 1)  # a wad of notes
-        sv.part([(hx - 22, hy - 10, "c"), (hx + 26, hy - 18, "c"), (hx + 30, hy + 12, "c"), (hx - 18, hy + 20, "c")], C["sage"])
-        sv.part([(hx - 4, hy - 14, "c"), (hx + 6, hy - 16, "c"), (hx + 10, hy + 16, "c"), (hx, hy + 18, "c")], C["gold"], flat=True)
+        for k in range(5):  # a fan of banknotes
+            a = math.radians(-120 + k * 16)
+            tip = (hx + 70 * math.cos(a), hy + 70 * math.sin(a))
+            side_ = (math.cos(a + math.pi / 2) * 13, math.sin(a + math.pi / 2) * 13)
+            sv.part([(hx - side_[0], hy - side_[1], "c"), (hx + side_[0], hy + side_[1], "c"), (tip[0] + side_[0], tip[1] + side_[1], "c"),
+                     (tip[0] - side_[0], tip[1] - side_[1], "c")], C["sage"])
+            sv.dot((hx + tip[0] * 2) / 3, (hy + tip[1] * 2) / 3, 5, darker(C["sage"], 0.3))
         clothes._hands(sv, sk)
         clothes.draw_arms(sv, "M", "prezioso", 0)
         face.ears_neutro(sv, sk, "M", 0)
