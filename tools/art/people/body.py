@@ -84,14 +84,15 @@ def hand_points(sk, s):
     return [(hx + s * u * rx, hy + v * ry) for u, v in pts]
 
 
-def draw_body(sv, sex):
-    """The tinted body: skin from head to feet, drawn in the lightest skin tone."""
+def draw_body(sv, sex, legs=True):
+    """The tinted body: skin from head to feet, drawn in the lightest skin tone (a bust leaves
+    out the legs)."""
     from colours import C
     from shapes import limb
 
     skin, shade_skin = C["skin"], C["skin_shade"]
     sk = SKELETONS[sex]
-    for s in (1, -1):
+    for s in (1, -1) if legs else ():
         sv.part(limb(leg_spine(sk, s), sk["leg_w"]), skin)
     for s in (1, -1):
         sv.part(limb(arm_spine(sk, s), sk["arm_w"]), skin)

@@ -14,6 +14,8 @@ from shapes import darker, lighter, limb, mix
 
 def _legs(sv, sk, o):
     kind = o.get("legs", "trousers")
+    if kind == "none":
+        return
     colour = o["bottom"]
     pattern = o.get("bottom_pattern")
     hip, waist = sk["hip_y"], sk["waist_y"]
