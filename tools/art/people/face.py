@@ -421,7 +421,8 @@ def mouth_prezioso(sv, sk, sex, i):
 
 
 def mouth_ribelle(sv, sk, sex, i):
-    colour = ([C["charcoal"], C["burgundy"], C["leather"], darker(C["ruby"], 0.3)][i]) if sex == "F" else None
+    # Dark lipstick, still in the shared colour order.
+    colour = darker(LIPS[i], 0.5) if sex == "F" else None
     lips(sv, sk, 20, [-2, 1, -4, 0][i], 0, colour, skew=[5, 0, 2, -4][i])
     y = sk["mouth_y"]
     if i in (0, 3):  # lip ring
@@ -431,7 +432,8 @@ def mouth_ribelle(sv, sk, sex, i):
 
 
 def mouth_stravagante(sv, sk, sex, i):
-    colour = ([C["magenta"], C["orange"], C["violet"], C["scarlet"]][i]) if sex == "F" else None
+    # Loud lipstick, still in the shared colour order.
+    colour = mix(LIPS[i], C["magenta"], 0.45) if sex == "F" else None
     lips(sv, sk, 24, 7, [7, 0, 8, 0][i], colour, full=3 if sex == "F" else 0)
     y = sk["mouth_y"]
     if i in (0, 2):  # a gold tooth in the grin
