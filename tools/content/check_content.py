@@ -408,6 +408,8 @@ def check_story(story):
                 if c["cond"] not in CHOICE_CONDITIONS:
                     fail(f"{where}: condition {c['cond']}")
                     continue
+                if c["cond"] == "NEVER":
+                    fail(f"{where}: a choice under NEVER is never offered")
                 if c["effect"] not in EFFECTS:
                     fail(f"{where}: effect {c['effect']}")
                 check_condition_value(where, c["cond"], c["cv"], enc)
@@ -426,8 +428,9 @@ def check_story(story):
                     fail(f"{where}: {c['ev']} is no list of encounters")
             if d["choices"] and most_offered(d["choices"]) > 3:
                 fail(f"Dialogue {d['id']}: more than three answers can be offered at once")
+    offerable = [c for c in CHOICE_CONDITIONS if c != "NEVER"]
     for label, wanted, used in (("encounter condition keys", ENCOUNTER_KEYS, used_enc_keys),
-                                ("choice conditions", CHOICE_CONDITIONS, used_conds),
+                                ("choice conditions", offerable, used_conds),
                                 ("choice effects", EFFECTS, used_effects)):
         if set(wanted) - used:
             fail(f"{label} never used: {sorted(set(wanted) - used)}")
