@@ -9,6 +9,7 @@
 
 #include "TempFolder.h"
 #include "data/EncounterOutcome.h"
+#include "data/Item.h"
 #include "data/OpenEndedYear.h"
 #include "data/RandomStream.h"
 #include "rules/DataServiceItemContent.h"
@@ -157,6 +158,19 @@ TEST_F(ContentTest, EveryRarityHasItemsOutsideTheHolidays) {
         EXPECT_TRUE(
             std::ranges::any_of(rows, [&](const auto& row) { return !holidayIds.contains(row.Id()); }))
             << "no base item of rarity " << name << " outside the holidays";
+    }
+}
+
+// The cheapest item the catalogue can make, a base item dated in its latest year and in the worst
+// condition, still costs something.
+TEST_F(ContentTest, EveryBaseItemIsWorthADollarInTheWorstCondition) {
+    for (const auto& row : service_.FindAllBaseItem()) {
+        data::Item item;
+        item.SetBaseItem(row);
+        item.SetDating(row.YearMax());
+        item.SetQuality(data::Quality::TERRIBLE);
+        item.AssignFinalPrice();
+        EXPECT_GE(item.FinalPrice(), 1) << "base item " << row.Id() << " at price " << row.Price();
     }
 }
 

@@ -19,6 +19,9 @@ LANGUAGES = ["English", "Italian", "Spanish", "German", "French", "Portuguese", 
 CURRENT_YEAR = 2026
 OPEN_YEAR = 3000
 
+# The lowest condition factor of an item's price: a base price below the floor makes that quality
+# worth $0, as the final price is rounded to the nearest dollar before any other step.
+TERRIBLE_PRICE_FACTOR = 0.3
 RARITIES = ["COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY", "MYTHIC"]
 POSITIONS = ["SUBURB", "COMMERCIAL_DISTRICT", "DOWNTOWN", "MAIN_STREET"]
 NPCS = ["POLICEMAN", "SPECIAL_AGENT", "MEXICAN_GUY", "MAFIA_GUY", "MAFIA_BOSS", "RANDAL", "MRSUCCESS"]
@@ -135,6 +138,8 @@ def check_items():
             fail(f"BaseItem {i}: year range is empty")
         if not it["sprite"]:
             fail(f"BaseItem {i}: no picture name")
+        if round(it["price"] * TERRIBLE_PRICE_FACTOR) < 1:
+            fail(f"BaseItem {i}: price {it['price']} is worth $0 in the worst condition")
     for i in HOLIDAY_IDS + [REWARD_ITEM_ID]:
         if i not in items:
             fail(f"BaseItem {i} is missing")
