@@ -211,6 +211,15 @@ TEST_F(ContentTest, EveryDialogueHasAnAlwaysValidChoice) {
                 << "dialogue " << id << " of encounter " << encounter->Id() << " has no always-valid choice";
 }
 
+// An answer under the never-offered condition is dead content: its label is never read.
+TEST_F(ContentTest, NoChoiceIsHiddenForGood) {
+    for (const auto& encounter : service_.FindAllEncounter())
+        for (const auto& [id, dialogue] : encounter->DialogueMap())
+            for (const auto& choice : dialogue.ChoiceList())
+                EXPECT_NE(choice.ConditionKey(), DialogueChoiceConditionKey::NEVER)
+                    << "choice " << choice.Id() << " of dialogue " << id << " is never offered";
+}
+
 // A walk from a game with nothing reached: an encounter opens once its outcome and its previous
 // encounter are reached; from its start, every answer whose outcome condition holds is taken and
 // adds its outcomes. Negative conditions count as possible: the outcomes that break them can go.
