@@ -556,7 +556,8 @@ def check_wording():
         table = read_all_texts(language)
         words = GENDERED_WORDS.get(language)
         if words:
-            pattern = re.compile(rf"(\b({'|'.join(words.split())})\s+|\b\w*l'){NAME_PLACEHOLDERS}", re.IGNORECASE)
+            agreeing = "|".join(words.split())
+            pattern = re.compile(rf"(\b({agreeing})\s+|\b\w*l'){NAME_PLACEHOLDERS}", re.IGNORECASE)
             for key, text in table.items():
                 if pattern.search(text):
                     fail(f"{language} {key}: a name after a gendered word breaks agreement: {text}")
