@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace korv::sim {
+
+/// A developer tool of the test chamber: it runs once in its start step, only when `go` is set,
+/// draws the game's own generators in bulk and writes its statistics to the log. Errors are not
+/// caught: the engine's barrier logs them and the run ends where it stood.
+class SimulationTool : public engine::Component {
+public:
+    bool go = false;
+
+    /// One information message of the report.
+    static void Report(const std::string& message);
+
+protected:
+    template <class T>
+    static void DescribeGo(engine::TypeBuilder& type) {
+        type.Property("go", static_cast<bool T::*>(&SimulationTool::go));
+    }
+
+    void Start() final;
+    virtual void Simulate() = 0;
+    /// Whether the run closes with the "Total time in ms: " line.
+    virtual bool WritesTotalTime() const { return true; }
+};
+
+}  // namespace korv::sim
