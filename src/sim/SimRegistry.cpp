@@ -1,6 +1,9 @@
 #include "sim/SimRegistry.h"
 
+#include "sim/MassiveEstimateTest.h"
+#include "sim/MassiveItemPrizeTest.h"
 #include "sim/MassiveItemTest.h"
+#include "sim/MassiveTreasureItemTest.h"
 
 namespace korv::sim {
 
@@ -12,7 +15,7 @@ struct ToolList {
     static std::vector<std::string> Names() { return {std::string(Tools::TYPE_NAME)...}; }
 };
 
-using Tools = ToolList<MassiveItemTest>;
+using Tools = ToolList<MassiveItemTest, MassiveItemPrizeTest, MassiveTreasureItemTest, MassiveEstimateTest>;
 
 }  // namespace
 
