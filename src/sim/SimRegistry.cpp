@@ -1,8 +1,13 @@
 #include "sim/SimRegistry.h"
 
+#include "sim/MassiveDirectEventTest.h"
+#include "sim/MassiveEncounterTest.h"
 #include "sim/MassiveEstimateTest.h"
+#include "sim/MassiveFreeGiftTest.h"
 #include "sim/MassiveItemPrizeTest.h"
 #include "sim/MassiveItemTest.h"
+#include "sim/MassiveNPCQueueTest.h"
+#include "sim/MassiveNPCSkillTest.h"
 #include "sim/MassiveTreasureItemTest.h"
 
 namespace korv::sim {
@@ -15,7 +20,9 @@ struct ToolList {
     static std::vector<std::string> Names() { return {std::string(Tools::TYPE_NAME)...}; }
 };
 
-using Tools = ToolList<MassiveItemTest, MassiveItemPrizeTest, MassiveTreasureItemTest, MassiveEstimateTest>;
+using Tools = ToolList<MassiveItemTest, MassiveItemPrizeTest, MassiveTreasureItemTest, MassiveEstimateTest,
+                       MassiveDirectEventTest, MassiveEncounterTest, MassiveFreeGiftTest, MassiveNPCQueueTest,
+                       MassiveNPCSkillTest>;
 
 }  // namespace
 

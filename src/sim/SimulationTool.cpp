@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include <stdexcept>
+
 #include "data/Log.h"
+#include "storage/DatabaseManager.h"
 
 namespace korv::sim {
 
@@ -17,6 +20,14 @@ std::int64_t TickCount() {
 
 void SimulationTool::Report(const std::string& message) {
     data::Log::Info(message);
+}
+
+storage::DataService& SimulationTool::Content() {
+    auto* manager = storage::DatabaseManager::Instance();
+    if (!manager)
+        throw std::runtime_error(
+            "The content database is not running: DatabaseManager is missing from the scene");
+    return manager->GetDataService();
 }
 
 void SimulationTool::Start() {

@@ -4,6 +4,10 @@
 
 #include "engine/Component.h"
 
+namespace korv::storage {
+class DataService;
+}
+
 namespace korv::sim {
 
 /// A developer tool of the test chamber: it runs once in its start step, only when `go` is set,
@@ -15,6 +19,8 @@ public:
 
     /// One information message of the report.
     static void Report(const std::string& message);
+    /// The running content database; raises when DatabaseManager is not running.
+    static storage::DataService& Content();
 
 protected:
     template <class T>
