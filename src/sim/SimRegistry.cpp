@@ -1,14 +1,18 @@
 #include "sim/SimRegistry.h"
 
+#include "sim/EncounterDatabaseTest.h"
 #include "sim/MassiveDirectEventTest.h"
 #include "sim/MassiveEncounterTest.h"
 #include "sim/MassiveEstimateTest.h"
 #include "sim/MassiveFreeGiftTest.h"
 #include "sim/MassiveItemPrizeTest.h"
+#include "sim/MassiveItemSpriteTest.h"
 #include "sim/MassiveItemTest.h"
 #include "sim/MassiveNPCQueueTest.h"
 #include "sim/MassiveNPCSkillTest.h"
 #include "sim/MassiveTreasureItemTest.h"
+#include "sim/TestAutoScrollbar.h"
+#include "sim/TestShopTable.h"
 
 namespace korv::sim {
 
@@ -22,7 +26,8 @@ struct ToolList {
 
 using Tools = ToolList<MassiveItemTest, MassiveItemPrizeTest, MassiveTreasureItemTest, MassiveEstimateTest,
                        MassiveDirectEventTest, MassiveEncounterTest, MassiveFreeGiftTest, MassiveNPCQueueTest,
-                       MassiveNPCSkillTest>;
+                       MassiveNPCSkillTest, EncounterDatabaseTest, MassiveItemSpriteTest, TestShopTable,
+                       TestAutoScrollbar>;
 
 }  // namespace
 
