@@ -1,6 +1,8 @@
 #include "sim/SimRegistry.h"
 
 #include "sim/EncounterDatabaseTest.h"
+#include "sim/MassiveAuctionStorageTest.h"
+#include "sim/MassiveAuctionTest.h"
 #include "sim/MassiveDirectEventTest.h"
 #include "sim/MassiveEncounterTest.h"
 #include "sim/MassiveEstimateTest.h"
@@ -24,10 +26,10 @@ struct ToolList {
     static std::vector<std::string> Names() { return {std::string(Tools::TYPE_NAME)...}; }
 };
 
-using Tools = ToolList<MassiveItemTest, MassiveItemPrizeTest, MassiveTreasureItemTest, MassiveEstimateTest,
-                       MassiveDirectEventTest, MassiveEncounterTest, MassiveFreeGiftTest, MassiveNPCQueueTest,
-                       MassiveNPCSkillTest, EncounterDatabaseTest, MassiveItemSpriteTest, TestShopTable,
-                       TestAutoScrollbar>;
+using Tools = ToolList<MassiveAuctionTest, MassiveAuctionStorageTest, MassiveItemTest, MassiveItemPrizeTest,
+                       MassiveTreasureItemTest, MassiveEstimateTest, MassiveDirectEventTest,
+                       MassiveEncounterTest, MassiveFreeGiftTest, MassiveNPCQueueTest, MassiveNPCSkillTest,
+                       EncounterDatabaseTest, MassiveItemSpriteTest, TestShopTable, TestAutoScrollbar>;
 
 }  // namespace
 
