@@ -1,6 +1,7 @@
 #include "sim/EncounterDatabaseTest.h"
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "data/DialogueChoice.h"
@@ -42,16 +43,18 @@ void EncounterDatabaseTest::CheckEncounter(const data::Encounter& encounter) {
 }
 
 void EncounterDatabaseTest::CheckDialogue(const data::Encounter& encounter, const data::Dialogue& dialogue) {
-    const auto& localization = *text::LocalizationService::Instance();
+    const auto* localization = text::LocalizationService::Instance();
+    if (!localization)
+        throw std::runtime_error("EncounterDatabaseTest: the localization table is not running");
     const auto dialogueId = std::to_string(dialogue.Id());
-    if (IsMissing(localization.GetTextByKey(dialogue.BaloonTextKey())))
+    if (IsMissing(localization->GetTextByKey(dialogue.BaloonTextKey())))
         data::Log::Error("Localization key " + dialogue.BaloonTextKey() + " error in Dialogue id " +
                          dialogueId);
     std::set<int> buttonOrders;
     for (const auto& choice : dialogue.ChoiceList()) {
         const auto choiceId = std::to_string(choice.Id());
         if (!choice.TextKey().empty()) {
-            if (IsMissing(localization.GetTextByKey(choice.TextKey())))
+            if (IsMissing(localization->GetTextByKey(choice.TextKey())))
                 data::Log::Error("Localization key " + choice.TextKey() + " error in Dialogue id " +
                                  dialogueId + " and choice id " + choiceId);
         } else if (choice.ConditionKey() != data::DialogueChoiceConditionKey::HAS_BRAINWASHER_POWER) {
