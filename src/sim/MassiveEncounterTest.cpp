@@ -33,7 +33,8 @@ void MassiveEncounterTest::Describe(engine::TypeBuilder& type) {
         .Property("mythicItemOwned", &MassiveEncounterTest::mythicItemOwned)
         .Property("hasABrainwasher", &MassiveEncounterTest::hasABrainwasher)
         .Property("completedEncounterIdList", &MassiveEncounterTest::completedEncounterIdList)
-        .Property("nextEncounterDay", &MassiveEncounterTest::nextEncounterDay);
+        .Property("nextEncounterDay", &MassiveEncounterTest::nextEncounterDay)
+        .Handler("SetCompletedEncounterList", &MassiveEncounterTest::SetCompletedEncounterList);
 }
 
 void MassiveEncounterTest::SetReputation(std::string name) {

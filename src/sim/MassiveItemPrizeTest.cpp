@@ -30,9 +30,10 @@ struct Gamble {
         }
     }
 
-    void AddLines(LevelReport& report, const std::string& name, int played, const std::string& winLabel,
-                  const std::string& blockEnd) const {
-        report.Count(winLabel + name + " ", wins, played)
+    /// The wins as a share of `shareOf`; the money lost averaged over the `played` gambles not won.
+    void AddLines(LevelReport& report, const std::string& name, int shareOf, int played,
+                  const std::string& winLabel, const std::string& blockEnd) const {
+        report.Count(winLabel + name + " ", wins, shareOf)
             .Value("averageMoneyWonInGambles" + name + " ", TestUtils::GetAverageString(won, wins, true),
                    " \n", " \n")
             .Value("averageMoneyLostInGambles" + name + " ",
@@ -113,14 +114,14 @@ void MassiveItemPrizeTest::SimulateLevel(data::PCLevel level) {
     report.Count("counterfeitItemCount ", items.fakes, numberOfIterations)
         .Value("numberOfRealItem ", std::to_string(items.real))
         .Value("averageItemPrice ", TestUtils::GetAverageString(items.sum, draws, true));
-    one.AddLines(report, "LevelCashToOne", draws, "winningGambles", "\n");
+    one.AddLines(report, "LevelCashToOne", numberOfIterations, draws, "winningGambles", "\n");
     report.Count("counterfeitRareItemCount ", rareItems.fakes, numberOfIterations)
         .Value("numberOfRealRareItem ", std::to_string(rareItems.real))
         .Value("averageRareItemPrice ", TestUtils::GetAverageString(rareItems.sum, draws, true));
-    rare.AddLines(report, "ThreeToOneRare", draws, "winningGambles", "\n");
+    rare.AddLines(report, "ThreeToOneRare", numberOfIterations, draws, "winningGambles", "\n");
     report.Value("generatedThreeItemsGroup ", std::to_string(groups))
         .Value("averageThreeItemsGroupPrice ", TestUtils::GetAverageString(groupsTotal, groups, true));
-    group.AddLines(report, "LevelCashHighToThree", groups, "winningGamble", "");
+    group.AddLines(report, "LevelCashHighToThree", groups, groups, "winningGamble", "");
     report.Write(true);
 }
 

@@ -56,7 +56,10 @@ void TestShopTable::ItemButton(bool moveForward) {
         data::Log::Warning("TestShopTable has no base item " + std::to_string(itemId) + ": " + e.what());
         return;
     }
-    auto sprite = storage::AssetBundleManager::Instance()->GetItemSprite(item.BaseItem()->SpriteName());
+    auto* bundles = storage::AssetBundleManager::Instance();
+    if (!bundles)
+        throw std::runtime_error("TestShopTable: the asset bundles are not running");
+    auto sprite = bundles->GetItemSprite(item.BaseItem()->SpriteName());
     body->SetSprite(sprite);
     shadow->SetSprite(sprite);
     if (auto* name = Scene().Find(ITEM_NAME_PATH))
