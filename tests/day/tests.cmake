@@ -3,3 +3,6 @@ list(APPEND KORV_TEST_SOURCES
   day/LevelManagerTest.cpp
   day/NPCQueueTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  day/SaveFolderNoticeTest.cpp
+)
