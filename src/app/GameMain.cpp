@@ -1,17 +1,22 @@
 // The game's entry point: the engine in a window, starting in the preliminary scene.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <tuple>
 
 #include "data/Log.h"
 #include "data/Platform.h"
+#include "data/RandomStream.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
 #include "day/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
 #include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
@@ -29,8 +34,28 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// What the development options ask of the run.
+struct RunOptions {
+    int width = 0;
+    int height = 0;
+    std::optional<std::uint32_t> seed;
+    std::string layoutDump;
+};
+
+/// "1280x720" as a width and a height; none for anything else.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+        return std::nullopt;
+    if (width < engine::sdl::SdlBackend::MINIMUM_WIDTH || height < engine::sdl::SdlBackend::MINIMUM_HEIGHT ||
+        width > 16384 || height > 16384)
+        return std::nullopt;
+    return std::make_pair(width, height);
+}
+
 /// Builds the engine over the packaged data and runs the window until the player quits.
-void Play() {
+void Play(const RunOptions& options) {
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
@@ -38,7 +63,15 @@ void Play() {
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
     engine.Documents().AddFolder(storage::PackagedData::Folder() / "scenes");
-    engine::sdl::SdlBackend backend(engine, {.width = 1280, .height = 720, .window = true, .audio = true});
+    engine::sdl::SdlBackend backend(
+        engine, {.width = options.width, .height = options.height, .window = true, .audio = true});
+    if (options.seed)
+        data::RandomStream::Seed(*options.seed);
+    std::optional<engine::LayoutDump> dump;
+    if (!options.layoutDump.empty()) {
+        dump.emplace(options.layoutDump, [] { return text::LocalizationService::Localization(); });
+        backend.SetFrameListener([&dump, &engine] { dump->AfterFrame(engine); });
+    }
     day::DayHooks hooks;
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
@@ -59,7 +92,32 @@ int main(int argc, char** argv) {
     app.add_option("--platform", platform, "android, iphone, desktop or other")
         ->check(CLI::IsMember({"android", "iphone", "desktop", "other"}));
     app.add_flag("--development", development, "Development options on");
+    std::string windowSize;
+    std::optional<std::uint32_t> seed;
+    std::string layoutDump;
+    app.add_option("--window-size", windowSize, "The window's size, WIDTHxHEIGHT (with --development)");
+    app.add_option("--seed", seed, "Seeds the game's random stream (with --development)");
+    app.add_option(
+        "--layout-dump", layoutDump,
+        "Writes the controls' rectangles to FILE whenever the screen settles (with --development)");
     CLI11_PARSE(app, argc, argv);
+
+    RunOptions options;
+    if ((!windowSize.empty() || seed || !layoutDump.empty()) && !development) {
+        std::cerr << "--window-size, --seed and --layout-dump are development options: add --development.\n";
+        return 2;
+    }
+    if (!windowSize.empty()) {
+        auto size = ParseWindowSize(windowSize);
+        if (!size) {
+            std::cerr << "--window-size wants WIDTHxHEIGHT, at least 640x360, such as 1280x720; got \""
+                      << windowSize << "\".\n";
+            return 2;
+        }
+        std::tie(options.width, options.height) = *size;
+    }
+    options.seed = seed;
+    options.layoutDump = layoutDump;
 
     data::PlatformProfile::Set(*data::PlatformProfile::Parse(platform), development);
     engine::EngineLog::SetSink([](engine::EngineLogLevel level, std::string_view message) {
@@ -71,7 +129,7 @@ int main(int argc, char** argv) {
     storage::ScopedPreferenceStore installed(preferences);
     int status = 0;
     try {
-        Play();
+        Play(options);
     } catch (const std::exception& e) {
         data::Log::Error(std::string("Korvastelle cannot run: ") + e.what());
         if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))

@@ -7,7 +7,8 @@ namespace korv::engine {
 void Canvas::Describe(TypeBuilder& type) {
     type.Property("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
         .Property("sortingOrder", &Canvas::SetSortingOrder)
-        .Property("referenceResolution", &Canvas::SetReferenceResolution);
+        .Property("referenceResolution", &Canvas::SetReferenceResolution)
+        .Property("modal", &Canvas::SetModal);
 }
 
 float Canvas::ScaleFactor(Vec2 screen, Vec2 reference, float match) {

@@ -19,6 +19,9 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     Vec2 ReferenceResolution() const { return reference_; }
+    /// A window's canvas: it stands over the scene, and its first child blocks what lies under it.
+    bool Modal() const { return modal_; }
+    void SetModal(bool modal) { modal_ = modal; }
     void SetReferenceResolution(Vec2 reference) { reference_ = reference; }
 
     /// Screen pixels per canvas unit.
@@ -29,6 +32,7 @@ private:
     Vec2 reference_ = REFERENCE_RESOLUTION;
     float match_ = 0;
     int sortingOrder_ = 0;
+    bool modal_ = false;
 };
 
 }  // namespace korv::engine

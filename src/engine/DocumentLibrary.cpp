@@ -26,6 +26,7 @@ public:
             if (!body.contains("root") || !body["root"].is_object())
                 return Error("a template needs a \"root\" object");
             Index(body["root"], "");
+            CheckBlocker(body["root"]);
         } else {
             if (!body.contains("objects") || !body["objects"].is_array())
                 return Error("a scene needs an \"objects\" list");
@@ -81,6 +82,42 @@ private:
             std::string name = NameOf(child);
             Index(child, path.empty() ? name : path + "/" + name);
         }
+    }
+
+    static const Json* FindComponent(const Json& node, std::string_view type) {
+        for (const Json& c : ListOf(node, "components"))
+            if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"] == type)
+                return &c;
+        return nullptr;
+    }
+
+    /// A template whose root is a canvas is a window: its first child must cover the canvas and
+    /// take the pointer, so that nothing under the open window can be pressed.
+    void CheckBlocker(const Json& root) {
+        try {
+            CheckBlockerOf(root);
+        } catch (const Json::exception& e) {
+            Error(std::string("a value of the wrong kind: ") + e.what());
+        }
+    }
+
+    void CheckBlockerOf(const Json& root) {
+        if (!FindComponent(root, "Canvas"))
+            return;
+        const auto& children = ListOf(root, "children");
+        bool blocks = false;
+        if (!children.empty() && children.front().is_object()) {
+            const Json& first = children.front();
+            const Json rect = first.value("rect", Json::object());
+            const Json* image = FindComponent(first, "Image");
+            blocks = rect.value("anchorMin", Json::array()) == Json::array({0, 0}) &&
+                     rect.value("anchorMax", Json::array()) == Json::array({1, 1}) && image &&
+                     image->value("raycastTarget", true);
+        }
+        if (!blocks)
+            Error(
+                "a window template needs a full-screen blocker as its first child: an Image that takes "
+                "the pointer, anchored from [0, 0] to [1, 1]");
     }
 
     // A value of the wrong JSON kind is one more error of the object, never an escaping exception.

@@ -39,11 +39,11 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
             // A canvas covers the screen whatever its rect says.
             t.screenRect = screenRect;
             t.screenScale = {factor, factor};
-            for (std::size_t i = 0; i < root.object->Children().size(); ++i)
-                Visit(*root.object->Children()[i], screenRect, t.screenScale, screenRect, metrics);
             for (const auto& c : root.object->Components())
                 if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
-                    items_.push_back({g, root.object, screenRect, t.screenScale, screenRect, false});
+                    items_.push_back({g, root.object, screenRect, t.screenScale, screenRect, false, false});
+            for (std::size_t i = 0; i < root.object->Children().size(); ++i)
+                Visit(*root.object->Children()[i], screenRect, t.screenScale, screenRect, metrics);
         } else {
             Visit(*root.object, screenRect, {factor, factor}, screenRect, metrics);
         }
@@ -80,7 +80,7 @@ void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScal
 
 GameObject* DrawList::Raycast(Vec2 point) const {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (it->graphic->RaycastTarget() && it->rect.Contains(point) && it->clip.Contains(point) &&
+        if (it->hit && it->graphic->RaycastTarget() && it->rect.Contains(point) && it->clip.Contains(point) &&
             it->owner->ActiveInHierarchy())
             return it->owner;
     return nullptr;

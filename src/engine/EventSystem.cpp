@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/ExceptionBarrier.h"
 #include "engine/PointerTarget.h"
@@ -37,6 +38,14 @@ void EventSystem::Dispatch(Component* target, const char* what,
 GameObject* EventSystem::ObjectUnderPointer() const {
     const DrawList& layout = engine_.Layout();
     return layout.Raycast(engine_.Input().MousePosition());
+}
+
+bool EventSystem::ModalWindowOpen() const {
+    for (const auto& root : engine_.Scene().Roots())
+        if (auto* canvas = root->GetComponent<Canvas>();
+            canvas && canvas->Modal() && canvas->IsActiveAndEnabled() && !root->PendingDestroy())
+            return true;
+    return false;
 }
 
 void EventSystem::SetSelected(Component* component) {
@@ -95,14 +104,18 @@ void EventSystem::Process() {
     }
 
     if (Component* focused = selected_.Get()) {
+        InputState& keys = engine_.Input();
         if (!input.TypedText().empty()) {
             std::string text = input.TypedText();
             Dispatch(focused, "OnTextInput", [&text](PointerTarget& t) { t.OnTextInput(text); });
+            keys.ConsumeTypedText();
         }
         for (Key key : {Key::Backspace, Key::Delete, Key::Return})
-            if (input.GetKeyDown(key) && selected_)
+            if (input.GetKeyDown(key) && selected_) {
                 Dispatch(selected_.Get(), "OnEditKey",
                          [key](PointerTarget& t) { t.OnEditKey(static_cast<int>(key)); });
+                keys.ConsumeKey(key);
+            }
     }
     lastPosition_ = p;
 }

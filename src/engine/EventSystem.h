@@ -16,7 +16,8 @@ class PointerTarget;
 /// last frame drew (topmost first; a window's background stops what lies under it), and sends
 /// presses, clicks, drags and the wheel to the first target found from the hit object up through
 /// its parents. A press also moves the keyboard focus; typed text and the edit keys go to the
-/// focused control. The left button works the controls; the right one is only the back key.
+/// focused control, which keeps them: the rest of the frame no longer sees those keys or that
+/// text. The left button works the controls; the right one is only the back key.
 class EventSystem {
 public:
     static constexpr float DRAG_THRESHOLD = 10;
@@ -29,6 +30,8 @@ public:
     void SetSelected(Component* component);
     /// The object whose graphic is topmost under the pointer, if any.
     GameObject* ObjectUnderPointer() const;
+    /// Whether an active root canvas marked modal (an open window) is in the scene.
+    bool ModalWindowOpen() const;
 
 private:
     template <class Wants>

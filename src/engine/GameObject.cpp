@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/SceneGraph.h"
@@ -78,6 +80,37 @@ GameObject* GameObject::Find(std::string_view path) const {
 
 GameObject& GameObject::AddChild(std::string name) {
     return scene_.CreateObject(std::move(name), this);
+}
+
+namespace {
+
+std::vector<std::unique_ptr<GameObject>>::iterator FindIn(std::vector<std::unique_ptr<GameObject>>& list,
+                                                          const GameObject* object) {
+    return std::find_if(list.begin(), list.end(), [object](const auto& o) { return o.get() == object; });
+}
+
+}  // namespace
+
+int GameObject::SiblingIndex() const {
+    auto& list = parent_ ? parent_->children_ : scene_.roots_;
+    return static_cast<int>(FindIn(list, this) - list.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_.roots_;
+    auto at = FindIn(list, this);
+    if (at == list.end())
+        return;
+    int from = static_cast<int>(at - list.begin());
+    int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from < to)
+        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+    else if (to < from)
+        std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+}
+
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>((parent_ ? parent_->children_ : scene_.roots_).size()) - 1);
 }
 
 std::string GameObject::Path() const {

@@ -46,6 +46,12 @@ public:
     GameObject* Find(std::string_view path) const;
     /// A new child, last in order.
     GameObject& AddChild(std::string name);
+    /// Place among the parent's children (or the scene's roots): later ones draw over earlier ones.
+    int SiblingIndex() const;
+    /// Moves this object to that place, clamped to the list; the others keep their order.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     /// "Canvas/Window/Title" from the root down.
     std::string Path() const;
     bool IsDescendantOf(const GameObject& ancestor) const;

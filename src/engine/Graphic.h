@@ -17,6 +17,8 @@ struct DrawItem {
     Vec2 scale{1, 1};  // screen pixels per local unit
     Rect clip;         // screen pixels; nothing outside is drawn or hit
     bool flipX = false;
+    /// False for a canvas root's own graphic: it lies under the canvas's controls, never over them.
+    bool hit = true;
 };
 
 /// Base of what draws on a canvas (Image, Text): a colour, a tint that buttons set for their

@@ -44,6 +44,8 @@ void InputField::SetContentType(std::string type) {
         contentType_ = ContentType::Standard;
     else if (type == "integer")
         contentType_ = ContentType::Integer;
+    else if (type == "digits")
+        contentType_ = ContentType::Digits;
     else if (type == "decimal")
         contentType_ = ContentType::Decimal;
     else
@@ -125,7 +127,7 @@ std::string InputField::Filter(const std::string& base, const std::string& typed
         std::string soFar = base + accepted;
         if (contentType_ != ContentType::Standard) {
             bool digit = c >= '0' && c <= '9';
-            bool sign = c == '-' && soFar.empty();
+            bool sign = contentType_ != ContentType::Digits && c == '-' && soFar.empty();
             bool point =
                 contentType_ == ContentType::Decimal && c == '.' && soFar.find('.') == std::string::npos;
             if (!digit && !sign && !point)

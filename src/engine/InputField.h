@@ -8,8 +8,8 @@
 namespace korv::engine {
 
 /// A text field. A press selects it (all its text, so typing replaces it) and `onSelect` is
-/// called; typed text is filtered by `contentType` ("standard", "integer", "decimal") and the
-/// character limit, and calls `onValueChanged`; Backspace and Delete remove; Return, or pressing
+/// called; typed text is filtered by `contentType` ("standard", "integer", "decimal", "digits": no sign) and
+/// the character limit, and calls `onValueChanged`; Backspace and Delete remove; Return, or pressing
 /// elsewhere, ends the edit (`onEndEdit`, then `onDeselect`). The text shows in its Text child,
 /// as plain text, and the placeholder shows while it is empty.
 class InputField : public Selectable {
@@ -41,7 +41,7 @@ private:
     void SetContentType(std::string type);
     void Show();
 
-    enum class ContentType { Standard, Integer, Decimal };
+    enum class ContentType { Standard, Integer, Decimal, Digits };
     std::string text_;
     ContentType contentType_ = ContentType::Standard;
     int characterLimit_ = 0;

@@ -35,6 +35,10 @@ public:
     void MoveMouse(Vec2 position) { mouse_ = position; }
     void Scroll(float steps) { wheel_ += steps; }
     void Type(const std::string& utf8) { typed_ += utf8; }
+    /// A focused text field took the key this frame: the other readers no longer see it go down.
+    void ConsumeKey(Key key) { keys_[Index(key)].down = false; }
+    /// A focused text field took the typed text.
+    void ConsumeTypedText() { typed_.clear(); }
     /// Clears this frame's edges, text and wheel; what is held stays held.
     void EndFrame();
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/Text.h"
+
 namespace korv::engine {
 
 void ScrollRect::Describe(TypeBuilder& type) {
@@ -10,6 +13,7 @@ void ScrollRect::Describe(TypeBuilder& type) {
         .Property("verticalScrollbar", &ScrollRect::scrollbar_)
         .Property("vertical", &ScrollRect::canVertical_)
         .Property("horizontal", &ScrollRect::canHorizontal_)
+        .Property("fitContentToText", &ScrollRect::fitContentToText_)
         .Property("scrollSensitivity", &ScrollRect::sensitivity_);
 }
 
@@ -29,7 +33,18 @@ void ScrollRect::Awake() {
 }
 
 void ScrollRect::LateUpdate() {
+    FitContent();
     Place();
+}
+
+void ScrollRect::FitContent() {
+    GameObject* content = content_.Get();
+    if (!fitContentToText_ || !content)
+        return;
+    if (auto* text = content->GetComponent<Text>()) {
+        Transform& t = content->GetTransform();
+        t.size.y = text->PreferredHeight(GetEngine().Metrics(), t.size.x);
+    }
 }
 
 Vec2 ScrollRect::Excess() const {

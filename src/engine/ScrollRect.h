@@ -9,7 +9,8 @@ namespace korv::engine {
 
 /// A view on content taller (or wider) than its viewport: the wheel and dragging move the
 /// content, and a vertical scroll bar follows and leads. The viewport clips with a RectMask.
-/// The content is kept anchored at the viewport's top left. Positions run from 1 at the top
+/// The content is kept anchored at the viewport's top left; with `fitContentToText` its height
+/// follows the text on it. Positions run from 1 at the top
 /// (0 at the left) to 0 at the bottom (1 at the right).
 class ScrollRect : public Component, public PointerTarget {
 public:
@@ -32,6 +33,7 @@ protected:
 
 private:
     Vec2 Excess() const;
+    void FitContent();
     void Place();
 
     Handle<GameObject> content_;
@@ -39,6 +41,8 @@ private:
     Handle<Scrollbar> scrollbar_;
     bool canVertical_ = true;
     bool canHorizontal_ = false;
+    /// The content grows or shrinks to the preferred height of its text.
+    bool fitContentToText_ = false;
     float sensitivity_ = 40;
     float vertical_ = 1;
     float horizontal_ = 0;

@@ -41,7 +41,8 @@ void SoundChannel::Stop() {
 }
 
 bool SoundChannel::IsPlaying() const {
-    return channel_ >= 0 && audio_.Device().IsPlaying(channel_);
+    // A delayed start counts as playing: whoever watches the channel must not start another.
+    return startAt_ >= 0 || (channel_ >= 0 && audio_.Device().IsPlaying(channel_));
 }
 
 void SoundChannel::Tick(double now) {

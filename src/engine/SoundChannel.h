@@ -26,6 +26,7 @@ public:
     void Play();
     void PlayDelayed(double seconds);
     void Stop();
+    /// True while the clip sounds, and from a delayed start's call until it sounds.
     bool IsPlaying() const;
 
 private:

@@ -43,6 +43,15 @@ void Text::Prepare(const FontMetrics& metrics, Vec2 localSize) {
     laidOutSize_ = fontSize_;
 }
 
+float Text::PreferredHeight(const FontMetrics& metrics, float width) const {
+    TextRun base{"", bold_, GetColor(), fontSize_};
+    float total = 0;
+    for (const TextLine& line :
+         RichText::Layout(RichText::Parse(text_, base, rich_), wrap_ ? width : 0, metrics))
+        total += line.height;
+    return total;
+}
+
 std::vector<std::string> Text::Lines() const {
     std::vector<std::string> lines;
     for (const TextLine& line : lines_) {

@@ -27,11 +27,15 @@ public:
     /// Fractions of the free space: 0 left or top, 0.5 centre, 1 right or bottom. Documents
     /// name it "upperLeft", "middleCenter", "lowerRight" and so on.
     void SetAlignment(Vec2 alignment) { alignment_ = alignment; }
+    float OutlineWidth() const { return outlineWidth_; }
+    const Color& OutlineColor() const { return outlineColor_; }
     void SetOutline(float width, Color color) {
         outlineWidth_ = width;
         outlineColor_ = color;
     }
 
+    /// The height its text takes laid out at this width (the font's measures, in canvas units).
+    float PreferredHeight(const FontMetrics& metrics, float width) const;
     /// The lines as last laid out (plain text of each), for tests and tools.
     std::vector<std::string> Lines() const;
 

@@ -49,6 +49,27 @@ TEST_F(SceneGraphTest, FindsByNameChildPathTagAndType) {
     EXPECT_EQ(window.GetComponentInParent<Marker>(), nullptr);
 }
 
+TEST_F(SceneGraphTest, SiblingOrderCanChangeAndDecidesWhatIsDrawnOnTop) {
+    GameObject& table = scene.CreateObject("Table");
+    for (const char* name : {"A", "B", "C"})
+        table.AddChild(name);
+    auto order = [&table] {
+        std::string names;
+        for (const auto& child : table.Children())
+            names += child->Name();
+        return names;
+    };
+    table.Find("C")->SetAsFirstSibling();
+    EXPECT_EQ(order(), "CAB");
+    table.Find("C")->SetSiblingIndex(1);
+    EXPECT_EQ(order(), "ACB");
+    table.Find("A")->SetAsLastSibling();
+    EXPECT_EQ(order(), "CBA");
+    table.Find("B")->SetSiblingIndex(99);
+    EXPECT_EQ(order(), "CAB") << "a place past the end is the last one";
+    EXPECT_EQ(table.Find("A")->SiblingIndex(), 1);
+}
+
 TEST_F(SceneGraphTest, TaggedObjectsComeInCreationOrderAndOnlyWhenActive) {
     GameObject& first = scene.CreateObject("First");
     GameObject& holder = scene.CreateObject("Holder");

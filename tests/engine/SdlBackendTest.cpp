@@ -116,7 +116,9 @@ TEST(AudioTest, SourcesPlayNowOrLaterAndTheMusicOutlivesTheScene) {
     headless.Step();
     AudioSource& sfx = *engine.Scene().FindObjectOfType<AudioSource>();
     sfx.PlayDelayed(0.1);
-    EXPECT_FALSE(sfx.IsPlaying());
+    EXPECT_TRUE(sfx.IsPlaying()) << "a delayed start counts as playing, so no watcher starts another";
+    EXPECT_TRUE(dynamic_cast<SilentAudioDevice&>(engine.Audio().Device()).History().empty())
+        << "not yet sounding";
     headless.StepFor(0.11);
     EXPECT_TRUE(sfx.IsPlaying());
     headless.StepFor(0.25);

@@ -265,5 +265,103 @@ TEST(RichTextTest, LinesWrapAtSpacesAndBreak) {
     EXPECT_EQ(texts, (std::vector<std::string>{"one two", "three", "four"}));
 }
 
+/// Reads the keys and text the way a screen's update does, to see what a focused field keeps.
+struct KeyReader : Component {
+    static constexpr std::string_view TYPE_NAME = "KeyReader";
+    std::vector<std::string> seen;
+    void Update() override {
+        if (Input().GetKeyDown(Key::Return))
+            seen.push_back("Return");
+        if (!Input().TypedText().empty())
+            seen.push_back("typed " + Input().TypedText());
+    }
+};
+
+constexpr const char* FORM = R"({"kind": "scene", "name": "Form", "objects": [
+  {"name": "Reader", "components": [{"type": "KeyReader"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "Image", "color": "#202020"}], "children": [
+    {"name": "Count", "rect": {"position": [0, -300], "size": [300, 80]},
+     "components": [{"type": "Image"}, {"type": "InputField", "contentType": "digits", "textComponent": "Canvas/Count/Value"}],
+     "children": [{"name": "Value", "components": [{"type": "Text", "raycastTarget": false}]}]},
+    {"name": "Credits", "rect": {"position": [0, 100], "size": [600, 300]},
+     "components": [{"type": "Image"}, {"type": "RectMask"},
+                    {"type": "ScrollRect", "content": "Canvas/Credits/Text", "fitContentToText": true}],
+     "children": [{"name": "Text", "rect": {"size": [600, 10]},
+                   "components": [{"type": "Text", "text": "one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten", "fontSize": 40}]}]}
+  ]}
+]})";
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Registry().Register<KeyReader>();
+        engine.Registry().Register<Window>();
+        engine.Documents().Add(FORM, "form.json");
+        engine.LoadScene("Form");
+        headless.Step(2);
+        reader = engine.Scene().FindObjectOfType<KeyReader>();
+    }
+
+    Engine engine;
+    HeadlessBackend headless{engine};
+    KeyReader* reader = nullptr;
+};
+
+TEST_F(FormTest, AFocusedDigitsFieldKeepsItsKeysAndTakesNoSign) {
+    headless.Click("Canvas/Count");
+    headless.TypeText("-4a2");
+    headless.Step();
+    headless.PressKey(Key::Return);
+    headless.Step(2);
+    EXPECT_EQ(engine.Scene().Find("Canvas/Count")->GetComponent<InputField>()->GetText(), "42");
+    EXPECT_TRUE(reader->seen.empty()) << "the field kept the text and the Return that ended it";
+    headless.PressKey(Key::Return);
+    headless.Step(2);
+    EXPECT_EQ(reader->seen, std::vector<std::string>{"Return"}) << "without focus the key goes through";
+}
+
+TEST_F(FormTest, ACanvasRootGraphicLiesUnderItsControlsAndAWindowIsModalWhileOpen) {
+    engine.Documents().Add(R"({"kind": "template", "name": "Ask", "root":
+      {"name": "Ask", "components": [{"type": "Canvas", "sortingOrder": 5, "modal": true}, {"type": "Window"},
+                                     {"type": "Image", "color": "#00000080"}],
+       "children": [{"name": "Blocker", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                     "components": [{"type": "Image", "color": "#00000000"}]},
+                    {"name": "OkButton", "rect": {"size": [200, 80]},
+                     "components": [{"type": "Image"}, {"type": "Button",
+                                    "onClick": [{"target": "", "component": "Window", "handler": "OkButton"}]}]}]}})",
+                           "ask.json");
+    EXPECT_FALSE(engine.Events().ModalWindowOpen());
+    Handle<GameObject> window(engine.Instantiate("Ask"));
+    headless.Step();
+    EXPECT_TRUE(engine.Events().ModalWindowOpen());
+    ASSERT_TRUE(headless.Click("Ask/OkButton"));
+    headless.Step();
+    EXPECT_FALSE(window) << "the root's own graphic did not take the button's click";
+    EXPECT_FALSE(engine.Events().ModalWindowOpen());
+}
+
+TEST_F(FormTest, AWindowTemplateWithoutItsBlockerIsRefused) {
+    for (const char* firstChild : {R"({"name": "Title", "components": [{"type": "Text"}]})",
+                                   R"({"name": "Blocker", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                       "components": [{"type": "Image", "raycastTarget": false}]})"}) {
+        std::string text = std::string(R"({"kind": "template", "name": "Bare", "root": {"name": "Bare",
+            "components": [{"type": "Canvas"}], "children": [)") +
+                           firstChild + "]}}";
+        try {
+            engine.Documents().Add(text, "bare.json");
+            ADD_FAILURE() << "accepted " << firstChild;
+        } catch (const DocumentError& e) {
+            EXPECT_NE(std::string(e.what()).find("blocker"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(FormTest, AScrollViewFitsItsContentToTheText) {
+    const Text& text = *engine.Scene().Find("Canvas/Credits/Text")->GetComponent<Text>();
+    float preferred = text.PreferredHeight(engine.Metrics(), 600);
+    EXPECT_GT(preferred, 300) << "ten lines of 40 overflow the view";
+    EXPECT_FLOAT_EQ(engine.Scene().Find("Canvas/Credits/Text")->GetTransform().size.y, preferred);
+}
+
 }  // namespace
 }  // namespace korv::engine

@@ -139,6 +139,14 @@ TEST(GameJsonTest, DamagedOrInvalidRecordsAreRefusedWithTheFieldsPath) {
     }
 }
 
+TEST(GameJsonTest, AGameAtEitherEndOfTheReputationReadsBack) {
+    for (const int reputation : {1, 100}) {
+        Json game = Json::parse(GoldenText());
+        game["reputation"] = reputation;
+        EXPECT_EQ(GameJson::FromJson(game.dump()).Reputation(), reputation);
+    }
+}
+
 TEST(GameJsonTest, StatisticsWithMoreKeysThanValuesFailWithTheCounts) {
     Json damaged = Json::parse(GoldenText());
     ASSERT_EQ(damaged["gameStats"]["stats"]["values"].size(), 2u);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -66,6 +67,8 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
         if (driver == "dummy" || driver == "offscreen" || driver == "evdev")
             throw std::runtime_error("No display: the only video driver available is \"" + driver +
                                      "\", which shows no window");
+        if (options_.width <= 0 || options_.height <= 0)
+            FitToDesktop();
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.width, options_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (!window_)
@@ -73,6 +76,7 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_)
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_SetWindowMinimumSize(window_, MINIMUM_WIDTH, MINIMUM_HEIGHT);
         SDL_StartTextInput();
     } else {
         surface_ =
@@ -123,6 +127,8 @@ void SdlBackend::PollEvents() {
                 quit_ = true;
                 break;
             case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                    ToggleFullScreen();
                 if (auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
                     input.PressKey(*key);
                 break;
@@ -148,8 +154,7 @@ void SdlBackend::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    engine_.SetScreenSize(
-                        {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+                    ReadScreenSize();
                 break;
             default:
                 break;
@@ -161,6 +166,41 @@ void SdlBackend::Frame(double realDelta) {
     PollEvents();
     engine_.RunFrame(realDelta);
     Draw();
+    if (frameListener_)
+        frameListener_();
+}
+
+void SdlBackend::FitToDesktop() {
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        EngineLog::Warning(std::string("The desktop size is unknown, the window opens at 1280x720: ") +
+                           SDL_GetError());
+    // The largest 16:9 window that leaves room for the desktop's own bars and the window frame.
+    int width = std::min(usable.w * 9 / 10, usable.h * 9 / 10 * 16 / 9);
+    options_.width = std::max(MINIMUM_WIDTH, width);
+    options_.height = std::max(MINIMUM_HEIGHT, options_.width * 9 / 16);
+}
+
+void SdlBackend::ReadScreenSize() {
+    int width = options_.width, height = options_.height;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    engine_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+bool SdlBackend::FullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::ToggleFullScreen() {
+    if (!window_)
+        return;
+    bool full = !FullScreen();
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        EngineLog::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
+        return;
+    }
+    EngineLog::Info(full ? "Full screen on" : "Full screen off");
+    ReadScreenSize();
 }
 
 void SdlBackend::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,11 @@ class TtfFonts;
 /// font; the frame can be read back as a PNG.
 class SdlBackend {
 public:
+    static constexpr int MINIMUM_WIDTH = 640;
+    static constexpr int MINIMUM_HEIGHT = 360;
+
     struct Options {
+        /// A window of 0 by 0 opens at the largest 16:9 size that fits the desktop.
         int width = 1920;
         int height = 1080;
         bool window = false;
@@ -41,6 +46,11 @@ public:
     /// Frames until the window is closed (or Quit is asked), at the engine's target rate.
     void Run();
     void Quit() { quit_ = true; }
+    /// Called after every frame has run and been drawn.
+    void SetFrameListener(std::function<void()> listener) { frameListener_ = std::move(listener); }
+    /// Switches the window between full screen (at the desktop's size) and windowed (F11).
+    void ToggleFullScreen();
+    bool FullScreen() const;
     bool QuitRequested() const { return quit_; }
     /// Writes what the last frame drew; false (and logged) when it cannot.
     bool SavePng(const std::filesystem::path& file);
@@ -48,6 +58,8 @@ public:
 
 private:
     void PollEvents();
+    void FitToDesktop();
+    void ReadScreenSize();
     void Draw();
 
     Engine& engine_;
@@ -57,6 +69,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TtfFonts> fonts_;
     std::unique_ptr<SdlPainter> painter_;
+    std::function<void()> frameListener_;
     bool quit_ = false;
     bool videoStarted_ = false;
 };
