@@ -18,6 +18,7 @@
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/PackagedData.h"
@@ -70,7 +71,8 @@ void Play(const RunOptions& options) {
         dump.emplace(options.layoutDump, [] { return text::LocalizationService::Localization(); });
         backend.SetFrameListener([&dump, &engine] { dump->AfterFrame(engine); });
     }
-    day::DayHooks hooks;
+    screens::ScreenHooks screenHooks(engine);
+    day::DayHooks hooks = screenHooks.Hooks();
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
