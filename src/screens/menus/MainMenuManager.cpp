@@ -202,7 +202,12 @@ void MainMenuManager::ShareButton() {
 }
 
 void MainMenuManager::LoadStringFromCloud(std::string cloudData) {
-    auto fromCloud = storage::SaveService::SaveFromCloud(cloudData);
+    std::optional<data::Game> fromCloud;
+    try {
+        fromCloud = storage::SaveService::SaveFromCloud(cloudData);
+    } catch (const std::exception& e) {
+        data::Log::Error(std::string("The cloud record cannot be read: ") + e.what());
+    }
     // A record that makes no game leaves the menu, and the game it offers, as they were.
     if (!fromCloud) {
         data::Log::Error("LOAD_C is null");
