@@ -21,6 +21,8 @@
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
+#include "storage/FilePreferenceStore.h"
+#include "storage/OptionsService.h"
 #include "storage/PackagedData.h"
 #include "text/LocalizationService.h"
 
@@ -55,6 +57,9 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
 
 /// Builds the engine over the packaged data and runs the window until the player quits.
 void Play(const RunOptions& options) {
+    // The player's choices outlive the run: volumes, language, tips, the queue animation.
+    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
+    storage::ScopedPreferenceStore usePreferences(preferences);
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());

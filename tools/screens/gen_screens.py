@@ -483,7 +483,7 @@ def language():
         button("NextButton", at(1006, 230, 104, 104), "ArrowRightButton",
                on_click=[bind(target, "LocalizationCanvas", "NextLanguage")]),
         label("Sample", at(90, 370, 1020, 90), "labelLanguageSample", size=P.TYPE_BODY, color=P.INK_SOFT),
-        button("CloseButton", at(390, 490, 420, 112), "ButtonGreen", "genericUseOk",
+        button("CloseButton", at(390, 490, 420, 112), "ButtonGreen", "labelBack",
                [bind(target, "LocalizationCanvas", "XButton")]),
     ])
     scene("AB_Localization", managers() + [canvas([{"type": "LocalizationCanvas"}], [
