@@ -80,6 +80,8 @@ void Play(const RunOptions& options) {
     day::DayHooks hooks = screenHooks.Hooks();
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
+    // The language is chosen before the first scene, so its texts come in it.
+    text::LocalizationService::Instance();
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
     backend.Run();
     engine.Scene().Clear();
@@ -127,6 +129,9 @@ int main(int argc, char** argv) {
         data::Log::Write(static_cast<data::LogLevel>(level), message);
     });
     data::Log::Info("Korvastelle starting on platform " + platform);
+    // The player's settings live in their file for the whole run, before anything reads one.
+    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
+    storage::ScopedPreferenceStore installed(preferences);
     int status = 0;
     try {
         Play(options);

@@ -33,7 +33,8 @@ public:
     virtual void OfferBrainwash() {}
 
     // The item sheet and the counter-offer controls.
-    virtual void ShowItem(const data::Item&) {}
+    /// The customer's item, or a buyer's money, on the table and the item sheet.
+    virtual void ShowItem(const data::NPC&) {}
     virtual void SetDealButtonInteractable(bool) {}
     /// The table's price text, "<b>" + money + "</b>".
     virtual void SetCurrentPrice(const std::string&) {}

@@ -1,28 +1,55 @@
 #include "day/CustomerFigure.h"
 
 #include "day/NPCQueue.h"
+#include "engine/GameObject.h"
 
 namespace korv::day {
 
-void CustomerFigure::SkipQueueTo(int position, NPCQueue& queue) {
+void CustomerFigure::Describe(engine::TypeBuilder& type) {
+    type.Handler("KillFirst", &CustomerFigure::KillFirst);
+}
+
+void CustomerFigure::Inizialize(std::shared_ptr<data::NPCAssetInfo> visit) {
+    info = std::move(visit);
+    actualPosition = OUTSIDE;
+}
+
+void CustomerFigure::EnterShop() {
+    actualPosition = DOOR;
+}
+
+void CustomerFigure::SkipQueueTo(int position) {
     actualPosition = position;
     if (position == COUNTER) {
         imFirst = true;
-        BeginSpeech(queue);
+        BeginSpeech();
     }
 }
 
-void CustomerFigure::Step(NPCQueue& queue) {
-    if (actualPosition <= COUNTER || actualPosition >= OUTSIDE || !queue.CanIGo(actualPosition))
-        return;
-    --actualPosition;
+void CustomerFigure::KillFirst() {
     if (actualPosition == COUNTER)
-        BeginSpeech(queue);
+        Destroy(Owner());
 }
 
-void CustomerFigure::BeginSpeech(NPCQueue& queue) {
-    speaking = true;
-    queue.InitializeFirstNPC(*this);
+void CustomerFigure::Update() {
+    NPCQueue* queue = NPCQueue::Instance();
+    if (moving || actualPosition <= COUNTER || actualPosition >= OUTSIDE || !queue ||
+        !queue->CanIGo(actualPosition))
+        return;
+    moving = true;
+    WalkTo(actualPosition - 1);
+}
+
+void CustomerFigure::WalkTo(int place) {
+    Arrive(place);
+    moving = false;
+    if (place == COUNTER)
+        BeginSpeech();
+}
+
+void CustomerFigure::BeginSpeech() {
+    if (NPCQueue* queue = NPCQueue::Instance())
+        queue->InitializeFirstNPC(*this);
 }
 
 }  // namespace korv::day

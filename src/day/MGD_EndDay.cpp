@@ -2,6 +2,7 @@
 
 #include "data/Platform.h"
 #include "day/DayHooks.h"
+#include "day/CustomerSprites.h"
 #include "day/EndDayManager.h"
 #include "rules/GameManager.h"
 #include "storage/OptionsService.h"
@@ -9,6 +10,8 @@
 namespace korv::day {
 
 void MGD_EndDay::OnStateEnter(engine::Animator&) {
+    if (CustomerSprites* sprites = CustomerSprites::Current())
+        sprites->ClearSsList();
     EndDayManager::Instance()->Initialize();
     auto* windows = DayHooks::Current().windows;
     if (!windows)

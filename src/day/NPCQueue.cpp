@@ -9,6 +9,8 @@
 #include "data/Utils.h"
 #include "day/CustomerSprites.h"
 #include "day/TradeManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "rules/GameManager.h"
 #include "rules/GameVisitServices.h"
 #include "rules/NPCGeneratorService.h"
@@ -52,7 +54,8 @@ void NPCQueue::Describe(engine::TypeBuilder& type) {
         .Handler("LetsDealEffectOnQueue", &NPCQueue::LetsDealEffectOnQueue)
         .Handler("EndTradeWindowClosed", &NPCQueue::EndTradeWindowClosed)
         .Handler("Initialize", &NPCQueue::Initialize)
-        .Property("encountersEveryDay", &NPCQueue::encountersEveryDay);
+        .Property("encountersEveryDay", &NPCQueue::encountersEveryDay)
+        .Property("npcAssetPrefab", &NPCQueue::npcAssetPrefab);
 }
 
 NPCQueue::~NPCQueue() {
@@ -111,7 +114,8 @@ void NPCQueue::GenerateDayQueue() {
         }
         auto visit = std::make_shared<data::NPCAssetInfo>(rules::NPCGeneratorService::generateNewNPC(level),
                                                           true, false, services);
-        CustomerSprites::setSpritePositions(visit->Npc());
+        if (CustomerSprites* sprites = CustomerSprites::Current())
+            sprites->setSpritePositions(visit->Npc());
         totalCustomerQueue.push_back(std::move(visit));
     }
     game.GameStats().IncrementPeople(static_cast<int>(totalCustomerQueue.size()));
@@ -132,7 +136,7 @@ void NPCQueue::MakeFirstFigures() {
         CustomerFigure* figure = GetNPCAssetInPosition(CustomerFigure::OUTSIDE);
         if (!figure)
             break;
-        figure->SkipQueueTo(place, *this);
+        figure->SkipQueueTo(place);
     }
 }
 
@@ -150,16 +154,21 @@ void NPCQueue::Update() {
     if (visibleCustomerQueue.size() < totalCustomerQueue.size() && !FigureAt(FIRST_WAITING_PLACE) &&
         !FigureAt(CustomerFigure::DOOR))
         NextEnter();
-    // A figure may leave during its own step (a buyer whose item is gone), so walk by index.
-    for (std::size_t i = 0; i < visibleCustomerQueue.size(); ++i)
-        visibleCustomerQueue[i]->Step(*this);
 }
 
 CustomerFigure* NPCQueue::FigureAt(int position) const {
     for (const auto& figure : visibleCustomerQueue)
-        if (figure->ActualPosition() == position)
-            return figure.get();
+        if (figure && figure->ActualPosition() == position)
+            return figure.Get();
     return nullptr;
+}
+
+CustomerFigure& NPCQueue::MakeFigure() {
+    if (!npcAssetPrefab.empty())
+        if (engine::GameObject* made = GetEngine().Instantiate(npcAssetPrefab, &Owner()))
+            if (auto* figure = made->GetComponent<CustomerFigure>())
+                return *figure;
+    return Owner().AddChild("NPCAsset").AddComponent<CustomerFigure>();
 }
 
 CustomerFigure* NPCQueue::GetNPCAssetInPosition(int position) {
@@ -174,8 +183,10 @@ CustomerFigure* NPCQueue::GetNPCAssetInPosition(int position) {
                             [&visit](const auto& figure) { return figure->Info()->Id() == visit->Id(); });
             if (inView)
                 continue;
-            visibleCustomerQueue.push_back(std::make_unique<CustomerFigure>(visit));
-            return visibleCustomerQueue.back().get();
+            CustomerFigure& figure = MakeFigure();
+            figure.Inizialize(visit);
+            visibleCustomerQueue.emplace_back(&figure);
+            return &figure;
         } catch (const std::exception& e) {
             data::Log::Error(std::string("Queue entry test failed: ") + e.what());
             data::AnalyticsService::ReportError("CLONI_EX", e.what());
@@ -241,7 +252,7 @@ void NPCQueue::InitializeFirstNPC(CustomerFigure& figure) {
     }
     if (npc.isBuyer() || npc.isSeller()) {
         if (screen)
-            screen->ShowItem(npc.Item());
+            screen->ShowItem(npc);
         const data::InventoryItem* wanted =
             npc.isBuyer() ? shop.GetInventoryItem(npc.InventoryId()) : nullptr;
         if (wanted && wanted->IdentifiedAsCounterfeit())
@@ -311,6 +322,7 @@ void NPCQueue::NextPlease() {
     RemoveFirstVisibleCustomerFromTotalQueue();
     SaveQueue(totalCustomerQueue);
     visibleCustomerQueue.erase(visibleCustomerQueue.begin());
+    Owner().BroadcastMessage("KillFirst");
     if (screen) {
         screen->PopOutBalloon();
         screen->ClearTableItem();

@@ -12,6 +12,7 @@
 #include "day/CustomerFigure.h"
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
+#include "engine/Handle.h"
 #include "rules/EncounterSource.h"
 #include "rules/StoryEncounterSource.h"
 
@@ -43,7 +44,7 @@ public:
     bool DoNextPlease() const { return doNextPlease; }
     void SetDoNextPlease(bool v) { doNextPlease = v; }
     bool Active() const { return active; }
-    const std::vector<std::unique_ptr<CustomerFigure>>& VisibleCustomerQueue() const {
+    const std::vector<engine::Handle<CustomerFigure>>& VisibleCustomerQueue() const {
         return visibleCustomerQueue;
     }
     const std::vector<std::shared_ptr<data::NPCAssetInfo>>& TotalCustomerQueue() const {
@@ -97,13 +98,16 @@ private:
     CustomerFigure* FigureAt(int position) const;
     std::string CountsText() const;
     void SaveQueue(std::vector<std::shared_ptr<data::NPCAssetInfo>> saved);
+    CustomerFigure& MakeFigure();
 
     CounterScreen* screen = nullptr;
     rules::StoryEncounterSource story;
     rules::EncounterSource* encounters = &story;
     std::function<void()> onEndDay;
     std::vector<std::shared_ptr<data::NPCAssetInfo>> totalCustomerQueue;
-    std::vector<std::unique_ptr<CustomerFigure>> visibleCustomerQueue;
+    std::vector<engine::Handle<CustomerFigure>> visibleCustomerQueue;
+    /// The figure template; without one a figure walks a place a frame and shows nothing.
+    std::string npcAssetPrefab;
     bool doNextPlease = false;
     bool active = false;
     int encounterIdToTest = -1;

@@ -29,6 +29,8 @@ public:
     /// Fractions of the free space: 0 left or top, 0.5 centre, 1 right or bottom. Documents
     /// name it "upperLeft", "middleCenter", "lowerRight" and so on.
     void SetAlignment(Vec2 alignment) { alignment_ = alignment; }
+    float OutlineWidth() const { return outlineWidth_; }
+    const Color& OutlineColor() const { return outlineColor_; }
     void SetOutline(float width, Color color) {
         outlineWidth_ = width;
         outlineColor_ = color;

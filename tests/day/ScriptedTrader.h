@@ -21,7 +21,10 @@ public:
     void PresentationSpeech(data::NPCAssetInfo&) override {
         presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
     }
-    void AlreadySold(data::NPCAssetInfo&) override { alreadySold = true; }
+    void AlreadySold(data::NPCAssetInfo&) override {
+        alreadySold = true;
+        presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
+    }
     void ShowEndTradeWindow(const std::string&, const std::string&) override {
         windowOpen = true;
         ++windowsShown;

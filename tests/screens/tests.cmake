@@ -2,4 +2,5 @@ list(APPEND KORV_TEST_SOURCES
   screens/FrontEndTest.cpp
   screens/LabelFitTest.cpp
   screens/SceneTextsTest.cpp
+  screens/shop/NPCRendererTest.cpp
 )
