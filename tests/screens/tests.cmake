@@ -1,3 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
+  screens/FrontEndTest.cpp
+  screens/LabelFitTest.cpp
+  screens/SceneTextsTest.cpp
   screens/shop/NPCRendererTest.cpp
 )
