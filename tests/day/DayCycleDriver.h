@@ -30,6 +30,7 @@
 #include "rules/GameManager.h"
 #include "rules/ItemGeneratorService.h"
 #include "rules/ShopManager.h"
+#include "screens/ScreensRegistry.h"
 #include "storage/DataFolders.h"
 #include "storage/DatabaseManager.h"
 #include "storage/MemoryPreferenceStore.h"
@@ -111,6 +112,7 @@ public:
         hooks.services = &services;
         DayHooks::Use(hooks);
         DayRegistry::Register(engine.Registry());
+        screens::ScreensRegistry::Register(engine.Registry());
         engine.Registry().Register<StandInWindow>();
         engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
         data::RandomStream::Seed(1234);

@@ -33,11 +33,12 @@ void InventoryCash::Start() {
 }
 
 engine::Routine InventoryCash::WatchCash() {
+    // A named wait: a temporary one in a loop is destroyed twice by g++ 12's coroutines.
+    engine::WaitUntil changed{[this] {
+        return rules::GameManager::Instance() && !showingDifference && (!oldCash || GameCash() != *oldCash);
+    }};
     while (true) {
-        co_await engine::WaitUntil{[this] {
-            return rules::GameManager::Instance() && !showingDifference &&
-                   (!oldCash || GameCash() != *oldCash);
-        }};
+        co_await changed;
         ShowCash(GameCash());
     }
 }
