@@ -33,6 +33,13 @@ TEST(SvgCheckTest, ThePictureGivesItsSizeAndOnlyWhatOurReaderDraws) {
         {Svg(10, 10, "<text x=\"1\">Sale</text>"), "holds <text>, which is not drawn"},
         {Svg(10, 10, "<g><tspan/></g>"), "holds <tspan>"},
         {Svg(10, 10, "<radialGradient cx=\"0.5\"/>"), "gradient coordinate cx=\"0.5\" must be a percentage"},
+        {Svg(10, 10, "<linearGradient x2=\"half%\"/>"), "x2=\"half%\" must be a percentage"},
+        {Svg(10, 10, "<defs><path id=\"a\"/></defs><use href=\"#a\"/>"),
+         "holds <use>, which our reader drops"},
+        {Svg(10, 10, "<image href=\"lamp.png\"/>"), "holds <image>"},
+        {Svg(10, 10, "<clipPath id=\"c\"><rect/></clipPath>"), "holds <clipPath>"},
+        {Svg(10, 10, "<mask id=\"m\"/>"), "holds <mask>"},
+        {Svg(10, 10, "<filter id=\"f\"/>"), "holds <filter>"},
         {"<svg width=\"50%\" height=\"10\"/>", "width \"50%\" is not a size in pixels"},
         {"<svg/>", "neither width and height nor a viewBox"},
         {"<html/>", "not an SVG picture"},
@@ -81,6 +88,17 @@ TEST(BundleBuilderTest, SourcesBecomeABundleTheEngineOpens) {
     EXPECT_FALSE(fs::exists(folder / "out" / "windows" / "items" / "Lights_0.svg"));
 }
 
+TEST(BundleBuilderTest, TheArtRootHoldsBundleFoldersAndNotesOnly) {
+    korv::test::TempFolder folder;
+    Put(folder / "items" / "Lamp.svg", Svg(4, 4));
+    Put(folder / "README.md", "# Art");
+    auto bundles = BundleBuilder::ReadAll(folder.Path());
+    ASSERT_EQ(bundles.size(), 1u);
+    EXPECT_EQ(bundles[0].name, "items");
+    Put(folder / "Stray.svg", Svg(4, 4));
+    EXPECT_THROW(BundleBuilder::ReadAll(folder.Path()), ArtError);
+}
+
 TEST(BundleBuilderTest, SourcesThatWouldMisleadTheGameFailWithTheFile) {
     const std::vector<std::pair<std::string, std::string>> cases[] = {
         {{"Sheet/0.svg", Svg(1, 1)}, {"Sheet/2.svg", Svg(1, 1)}},
@@ -92,6 +110,7 @@ TEST(BundleBuilderTest, SourcesThatWouldMisleadTheGameFailWithTheFile) {
         {{"Sheet_0.svg", Svg(1, 1)}, {"Sheet/0.svg", Svg(1, 1)}},
         {{"manifest.json", R"({"kind": "template", "name": "manifest", "root": {"name": "W"}})"}},
         {{"Bad.svg", Svg(1, 1, "<text>Sale</text>")}},
+        {{"Sheet/0.svg", Svg(1, 1, "<use href=\"#a\"/>")}},
     };
     const char* expected[] = {"no picture at position 1",
                               "a second picture at position 0",
@@ -101,7 +120,8 @@ TEST(BundleBuilderTest, SourcesThatWouldMisleadTheGameFailWithTheFile) {
                               "expected a template document named Window",
                               "both be stored as Sheet_0.svg",
                               "both be stored as manifest.json",
-                              "Bad.svg: the picture holds <text>"};
+                              "Bad.svg: the picture holds <text>",
+                              "0.svg: the picture holds <use>"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         korv::test::TempFolder folder;
         for (const auto& [file, text] : cases[i])

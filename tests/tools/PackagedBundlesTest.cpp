@@ -40,7 +40,7 @@ TEST(PackagedBundlesTest, EveryPlatformFolderHoldsTheSameBundlesAndEachOpens) {
         }
     }
     auto sounds = engine::AssetBundle::Open(root / "windows" / "sounds", engine.Documents());
-    for (const char* clip : {"click", "cashregister", "doorbell", "error", "shopmusic"}) {
+    for (const char* clip : {"button", "cashregister", "doorbell", "error", "mainTheme"}) {
         ASSERT_NE(sounds->FindClip(clip), nullptr) << clip;
         EXPECT_GT(sounds->FindClip(clip)->seconds, 0.05) << clip;
     }

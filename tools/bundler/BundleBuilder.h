@@ -36,7 +36,7 @@ class BundleBuilder {
 public:
     /// Reads and checks one bundle's sources; raises ArtError naming the file at fault.
     static BundleSource Read(const std::filesystem::path& folder);
-    /// Every bundle folder under the art root, in name order.
+    /// Every bundle folder under the art root, in name order; notes (*.md) beside them are skipped.
     static std::vector<BundleSource> ReadAll(const std::filesystem::path& artRoot);
     /// Writes the bundle as `outputRoot`/<bundle>/, replacing what an earlier run left there.
     static void Write(const BundleSource& bundle, const std::filesystem::path& outputRoot);

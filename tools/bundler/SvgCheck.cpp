@@ -89,6 +89,18 @@ SvgSize SizeOf(const SvgElement& root) {
 
 constexpr const char* GRADIENT_COORDINATES[] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
 
+// Elements the reader skips without a word, so the picture would show with parts missing.
+constexpr const char* DROPPED_ELEMENTS[] = {"use", "image", "clipPath", "mask", "filter"};
+
+bool IsPercentage(const std::string& value) {
+    if (!value.ends_with('%'))
+        return false;
+    float number = 0;
+    const char* end = value.data() + value.size() - 1;
+    auto [stop, error] = std::from_chars(value.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
 }  // namespace
 
 std::vector<SvgElement> SvgCheck::Elements(std::string_view text) {
@@ -117,11 +129,15 @@ SvgSize SvgCheck::Check(std::string_view text) {
         if (element.name == "text" || element.name == "tspan" || element.name == "textPath")
             throw ArtError("the picture holds <" + element.name +
                            ">, which is not drawn: words go in the game's texts");
+        for (const char* dropped : DROPPED_ELEMENTS)
+            if (element.name == dropped)
+                throw ArtError("the picture holds <" + element.name +
+                               ">, which our reader drops: draw it with plain shapes");
         if (element.name != "linearGradient" && element.name != "radialGradient")
             continue;
         for (const char* coordinate : GRADIENT_COORDINATES) {
             auto it = element.attributes.find(coordinate);
-            if (it != element.attributes.end() && !it->second.ends_with('%'))
+            if (it != element.attributes.end() && !IsPercentage(it->second))
                 throw ArtError("the gradient coordinate " + std::string(coordinate) + "=\"" + it->second +
                                "\" must be a percentage");
         }

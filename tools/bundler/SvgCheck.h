@@ -26,8 +26,9 @@ struct SvgElement {
 };
 
 /// Checks an SVG picture for what our SVG reader can draw: the words of a picture belong in
-/// the game's texts (text elements would be dropped silently), and gradient coordinates must be
-/// percentages. Raises ArtError with the reason.
+/// the game's texts (text elements would be dropped silently), use, image, clipPath, mask and
+/// filter are dropped as silently, and gradient coordinates must be percentages (fractions of
+/// the box are drawn wrongly). Raises ArtError with the reason.
 class SvgCheck {
 public:
     static SvgSize Check(std::string_view text);
