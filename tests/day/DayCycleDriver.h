@@ -51,11 +51,13 @@ struct StandInWindow : engine::Component {
 struct StandInWindows final : MessageWindows {
     engine::Engine* engine = nullptr;
     std::vector<std::string> titles;
+    std::vector<std::string> texts;
     int processing = 0;
 
-    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string&,
+    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string& text,
                                                    std::optional<data::WindowAudioType>) override {
         titles.push_back(title);
+        texts.push_back(text);
         auto& window = engine->Scene().CreateObject("GenericWindow");
         window.SetTag(LevelManager::CLOSABLE_TAG);
         window.AddComponent<StandInWindow>();

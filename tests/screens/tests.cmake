@@ -1,3 +1,4 @@
 list(APPEND KORV_TEST_SOURCES
+  screens/shop/CharCustomizationCanvasTest.cpp
   screens/shop/NPCRendererTest.cpp
 )
