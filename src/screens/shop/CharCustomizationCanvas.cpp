@@ -144,16 +144,18 @@ void CharCustomizationCanvas::ApplyTestNickname(const std::string& nickname) {
         games.Game().InitializeCash(QMZRV_CASH);
     } else if (testNicknames.size() > 1 && upper == testNicknames[1]) {
         games.Game().InitializeCash(WUPXL_CASH);
-        for (data::PCSkill skill :
-             {data::PCSkill::CHARISMA, data::PCSkill::COMPETENCE, data::PCSkill::INSIGHT, data::PCSkill::LUCK})
+        for (data::PCSkill skill : {data::PCSkill::CHARISMA, data::PCSkill::COMPETENCE,
+                                    data::PCSkill::INSIGHT, data::PCSkill::LUCK})
             rules::PCManager::Instance()->SetSkill(skill, WUPXL_SKILL);
-        if (auto shop = storage::DatabaseManager::Instance()->GetDataService().FindBaseShop(WUPXL_BASE_SHOP_ID))
+        if (auto shop =
+                storage::DatabaseManager::Instance()->GetDataService().FindBaseShop(WUPXL_BASE_SHOP_ID))
             rules::ShopManager::Instance()->UpdateShop(*shop);
         games.ChangeReputation(WUPXL_REPUTATION);
     }
 }
 
-void CharCustomizationCanvas::PrintOnCharDetailsWindow(const std::string& title, const std::string& description) {
+void CharCustomizationCanvas::PrintOnCharDetailsWindow(const std::string& title,
+                                                       const std::string& description) {
     if (auto* windows = day::DayHooks::Current().windows)
         windows->OpenMessage(title, description, std::nullopt);
 }

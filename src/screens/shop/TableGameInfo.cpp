@@ -121,8 +121,11 @@ void TableGameInfo::ShowPopUp(const std::string& text, const engine::SpritePtr& 
         if (auto* t = picture->GetComponent<engine::Text>())
             t->SetOutline(t->OutlineWidth(), outline);
     }
-    if (engine::Animator* animator = PopUpAnimator())
+    if (engine::Animator* animator = PopUpAnimator()) {
+        // Held at once, so a watcher woken in the same frame waits for this one to be shown.
+        animator->SetBool("Showing", true);
         animator->SetTrigger("ShowInventoryChange");
+    }
 }
 
 bool TableGameInfo::PopUpShowing() const {
