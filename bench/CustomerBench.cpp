@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "../tests/day/ShopDayPlayer.h"
 #include "data/RandomStream.h"
 #include "rules/NPCGeneratorService.h"
@@ -17,14 +19,20 @@ static void BM_GenerateNewNPC(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateNewNPC)->Arg(1)->Arg(9);
 
-// One whole shop day of a new game played by the scripted player, saves included.
+// One whole shop day of a new game played by the scripted player, saves included; the new game and
+// its scene are made outside the timing.
 static void BM_ScriptedShopDay(benchmark::State& state) {
     data::RandomStream::Seed(7);
     for (auto _ : state) {
-        test::ShopDay day;
-        day.games.Game().Shop().BaseShop()->SetMaximumQueueSize(8);
-        day.queue->Initialize(false);
-        benchmark::DoNotOptimize(day.PlayUntilEndOfDay());
+        state.PauseTiming();
+        auto day = std::make_unique<test::ShopDay>();
+        day->games.Game().Shop().BaseShop()->SetMaximumQueueSize(8);
+        state.ResumeTiming();
+        day->queue->Initialize(false);
+        benchmark::DoNotOptimize(day->PlayUntilEndOfDay());
+        state.PauseTiming();
+        day.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ScriptedShopDay)->Unit(benchmark::kMillisecond);

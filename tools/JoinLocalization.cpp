@@ -51,7 +51,12 @@ void Append(const fs::path& path, std::string& out, std::map<std::string, Where>
         if (line.empty())
             continue;
         Where here{path.string(), i + 1};
-        std::vector<std::string> fields = CSVReader::SplitCsvLine(line);
+        std::vector<std::string> fields;
+        try {
+            fields = CSVReader::SplitCsvLine(line);
+        } catch (const CSVReader::MatchError& e) {
+            throw std::runtime_error(At(here) + ": " + e.what());
+        }
         if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
             throw std::runtime_error(At(here) + ": a row needs a key and a text");
         if (fields.size() > 2)

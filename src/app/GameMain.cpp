@@ -20,6 +20,8 @@
 #include "engine/sdl/SdlBackend.h"
 #include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
+#include "storage/FilePreferenceStore.h"
+#include "storage/OptionsService.h"
 #include "storage/PackagedData.h"
 #include "text/LocalizationService.h"
 
@@ -73,6 +75,8 @@ void Play(const RunOptions& options) {
     day::DayHooks hooks;
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
+    // The language is chosen before the first scene, so its texts come in it.
+    text::LocalizationService::Instance();
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
     backend.Run();
     engine.Scene().Clear();
@@ -120,6 +124,9 @@ int main(int argc, char** argv) {
         data::Log::Write(static_cast<data::LogLevel>(level), message);
     });
     data::Log::Info("Korvastelle starting on platform " + platform);
+    // The player's settings live in their file for the whole run, before anything reads one.
+    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
+    storage::ScopedPreferenceStore installed(preferences);
     int status = 0;
     try {
         Play(options);

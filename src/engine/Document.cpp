@@ -7,7 +7,8 @@ Document Document::Parse(std::string_view text, const std::string& source) {
     document.source_ = source;
     try {
         document.body_ = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double (1e400) fails here too.
         throw DocumentError("Document " + source + " is not valid JSON: " + e.what());
     }
     const Json& body = document.body_;

@@ -8,6 +8,21 @@ std::vector<GameObject*> DocumentBuilder::Build(GameObject* parent) {
     SceneGraph& scene = engine_.Scene();
     scene.BeginBuild();
     try {
+        BuildTree(parent);
+    } catch (...) {
+        for (GameObject* root : roots_)
+            scene.Discard(*root);
+        scene.EndBuild({});
+        throw;
+    }
+    scene.EndBuild(roots_);
+    return roots_;
+}
+
+// A document is checked when it is added; a value of the wrong kind that slips through still fails
+// as the document's error at the spot being read.
+void DocumentBuilder::BuildTree(GameObject* parent) {
+    try {
         const Json& body = document_.Body();
         if (document_.Kind() == DocumentKind::Template)
             MakeObject(body.at("root"), parent, true);
@@ -21,14 +36,9 @@ std::vector<GameObject*> DocumentBuilder::Build(GameObject* parent) {
             spot_ = spot;
             step();
         }
-    } catch (...) {
-        for (GameObject* root : roots_)
-            scene.Discard(*root);
-        scene.EndBuild({});
-        throw;
+    } catch (const Json::exception& e) {
+        Fail(std::string("a value of the wrong kind: ") + e.what());
     }
-    scene.EndBuild(roots_);
-    return roots_;
 }
 
 GameObject* DocumentBuilder::ResolveObject(std::string_view path) {
@@ -49,9 +59,11 @@ void DocumentBuilder::Fail(const std::string& message) {
 }
 
 GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bool root) {
+    spot_ = "an object under " + (parent ? parent->Path() : std::string("the root"));
     GameObject& object = engine_.Scene().CreateObject(node.at("name").get<std::string>(), parent);
     if (root)
         roots_.push_back(&object);
+    spot_ = "object " + object.Path();
     object.SetTag(node.value("tag", ""));
     if (node.contains("rect"))
         SetRect(object, node["rect"]);

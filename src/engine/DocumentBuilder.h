@@ -28,6 +28,7 @@ public:
     [[noreturn]] void Fail(const std::string& message) override;
 
 private:
+    void BuildTree(GameObject* parent);
     GameObject& MakeObject(const Json& node, GameObject* parent, bool root);
     void SetRect(GameObject& object, const Json& rect);
 

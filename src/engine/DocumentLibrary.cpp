@@ -86,7 +86,7 @@ private:
 
     static const Json* FindComponent(const Json& node, std::string_view type) {
         for (const Json& c : ListOf(node, "components"))
-            if (c.is_object() && c.value("type", "") == type)
+            if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"] == type)
                 return &c;
         return nullptr;
     }
@@ -94,6 +94,14 @@ private:
     /// A template whose root is a canvas is a window: its first child must cover the canvas and
     /// take the pointer, so that nothing under the open window can be pressed.
     void CheckBlocker(const Json& root) {
+        try {
+            CheckBlockerOf(root);
+        } catch (const Json::exception& e) {
+            Error(std::string("a value of the wrong kind: ") + e.what());
+        }
+    }
+
+    void CheckBlockerOf(const Json& root) {
         if (!FindComponent(root, "Canvas"))
             return;
         const auto& children = ListOf(root, "children");
@@ -112,42 +120,61 @@ private:
                 "the pointer, anchored from [0, 0] to [1, 1]");
     }
 
+    // A value of the wrong JSON kind is one more error of the object, never an escaping exception.
     void CheckNode(const std::string& path, const Json& node) {
+        currentPath_ = path;
+        currentSpot_ = "object \"" + path + "\"";
+        try {
+            CheckObjectKeys(node);
+            for (const Json& component : ListOf(node, "components"))
+                CheckComponent(path, component);
+        } catch (const Json::exception& e) {
+            Error(std::string("a value of the wrong kind: ") + e.what());
+        }
+        currentSpot_.clear();
+    }
+
+    void CheckObjectKeys(const Json& node) {
         static const std::set<std::string, std::less<>> keys = {"name", "tag",        "active",
                                                                 "rect", "components", "children"};
         static const std::set<std::string, std::less<>> rectKeys = {"anchorMin", "anchorMax", "pivot",
                                                                     "position",  "size",      "scale"};
-        currentPath_ = path;
-        currentSpot_ = "object \"" + path + "\"";
         if (NameOf(node).empty())
             Error("needs a non-empty \"name\"");
         for (const auto& [key, value] : node.items())
             if (!keys.count(key))
                 Error("unknown key \"" + key + "\"");
-        const Json rect = node.value("rect", Json::object());
-        for (const auto& [key, value] : rect.items())
+        if (node.contains("tag") && !node["tag"].is_string())
+            Error("\"tag\" must be a text, found " + node["tag"].dump());
+        if (node.contains("active") && !node["active"].is_boolean())
+            Error("\"active\" must be true or false, found " + node["active"].dump());
+        if (!node.contains("rect"))
+            return;
+        if (!node["rect"].is_object())
+            return Error("\"rect\" must be an object, found " + node["rect"].dump());
+        for (const auto& [key, value] : node["rect"].items())
             if (!rectKeys.count(key))
                 Error("unknown rect key \"" + key + "\"");
-        for (const Json& component : ListOf(node, "components")) {
-            std::string typeName = component.is_object() ? component.value("type", "") : "";
-            const ComponentType* type = registry_.Find(typeName);
-            currentSpot_ = "object \"" + path + "\"";
-            if (!type) {
-                Error("unknown component type \"" + typeName + "\"");
+    }
+
+    void CheckComponent(const std::string& path, const Json& component) {
+        currentSpot_ = "object \"" + path + "\"";
+        if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
+            return Error("a component needs a \"type\" text, found " + component.dump());
+        const std::string typeName = component["type"];
+        const ComponentType* type = registry_.Find(typeName);
+        if (!type)
+            return Error("unknown component type \"" + typeName + "\"");
+        for (const auto& [key, value] : component.items()) {
+            if (key == "type")
                 continue;
-            }
-            for (const auto& [key, value] : component.items()) {
-                if (key == "type")
-                    continue;
-                currentSpot_ = "object \"" + path + "\", " + typeName + "." + key;
-                const PropertySpec* property = type->FindProperty(key);
-                if (!property)
-                    Error("no such property");
-                else if (property->check)
-                    property->check(value, *this);
-            }
+            currentSpot_ = "object \"" + path + "\", " + typeName + "." + key;
+            const PropertySpec* property = type->FindProperty(key);
+            if (!property)
+                Error("no such property");
+            else if (property->check)
+                property->check(value, *this);
         }
-        currentSpot_.clear();
     }
 
     const Document& document_;
@@ -180,10 +207,15 @@ const Document& DocumentLibrary::Add(Document parsed) {
     if (documents_.count(key))
         throw DocumentError(document->Describe() + ": a " + Document::KindName(document->Kind()) +
                             " named '" + document->Name() + "' is already known");
-    if (document->Kind() == DocumentKind::Controller)
-        controllers_[document->Name()] = AnimatorController::Read(*document, registry_.HookTypes());
-    else
+    if (document->Kind() == DocumentKind::Controller) {
+        try {
+            controllers_[document->Name()] = AnimatorController::Read(*document, registry_.HookTypes());
+        } catch (const Json::exception& e) {
+            throw DocumentError(document->Describe() + ": a value of the wrong kind: " + e.what());
+        }
+    } else {
         Check(*document);
+    }
     return *(documents_[key] = std::move(document));
 }
 

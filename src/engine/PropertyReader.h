@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,6 +66,13 @@ struct PropertyReader<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_sam
                                                    : value.is_number();
         if (!fits)
             context.Fail("wrong kind of value " + value.dump());
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            // A number the property's type cannot hold is refused, not cut.
+            const double number = value.get<double>();
+            if (!(number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                  number <= static_cast<double>(std::numeric_limits<T>::max())))
+                context.Fail("the number " + value.dump() + " is out of range");
+        }
         assign(value.get<T>());
     }
 };

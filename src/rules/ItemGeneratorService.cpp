@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -97,6 +99,24 @@ int FloorToInt(float value) {
 
 int FloorHalf(int sum) {
     return sum >= 0 ? sum / 2 : -((-sum + 1) / 2);
+}
+
+// How often a row that cannot be dated within a maximum rarity is drawn again.
+constexpr int BASE_ITEM_TRIES_FOR_MAXIMUM_RARITY = 10;
+// A dating's rarity is the quarter of its row's span that holds it, COMMON for the newest.
+constexpr std::int64_t YEAR_RARITY_QUARTERS = 4;
+
+// The oldest dating of the row whose year rarity stays at or below the maximum: within the k
+// newest quarters, the newest k x span / 4 whole years. None when even the newest year is too rare.
+std::optional<int> OldestDatingAtMost(const data::BaseItem& row, Rarity maximum) {
+    const std::int64_t quarters = static_cast<int>(maximum);
+    if (quarters >= YEAR_RARITY_QUARTERS)
+        return row.YearMin();
+    const std::int64_t width = static_cast<std::int64_t>(row.YearMax()) - row.YearMin() + 1;
+    const std::int64_t years = quarters * width / YEAR_RARITY_QUARTERS;
+    if (years < 1)
+        return std::nullopt;
+    return static_cast<int>(std::max<std::int64_t>(row.YearMin(), row.YearMax() - years + 1));
 }
 
 }  // namespace
@@ -199,12 +219,8 @@ Item ItemGeneratorService::generateItem(bool startingItem, int level, std::optio
         AssignSpecialFeature(item, level);
     AssignYears(item, startingItem, level);
     item.AssignFinalRarity();
-    if (maximumRarity && item.FinalRarity() > *maximumRarity) {
-        item.SetContext(std::nullopt);
-        item.SetPersonality(std::nullopt);
-        AssignYears(item, startingItem, level);
-        item.AssignFinalRarity();
-    }
+    if (maximumRarity && item.FinalRarity() > *maximumRarity)
+        DateWithinMaximumRarity(item, startingItem, level, rarity, *maximumRarity);
     if (!startingItem)
         item.SetAuthentic(authentic ? *authentic : GenerateItemAuthenticity(item.FinalRarity()));
     item.AssignFinalPrice();
@@ -274,7 +290,26 @@ void ItemGeneratorService::AssignPersonality(Item& item, int level) {
         LogMissingPersonality(rarity, yearMin);
 }
 
-void ItemGeneratorService::AssignYears(Item& item, bool startingItem, int level) {
+void ItemGeneratorService::DateWithinMaximumRarity(Item& item, bool startingItem, int level, Rarity rarity,
+                                                   Rarity maximumRarity) {
+    item.SetContext(std::nullopt);
+    item.SetPersonality(std::nullopt);
+    std::optional<int> oldest = OldestDatingAtMost(*item.BaseItem(), maximumRarity);
+    // A row whose span no dating keeps low enough (a single year is always EPIC by its dating)
+    // gives way to another row of the drawn rarity.
+    for (int tries = 0; !oldest && tries < BASE_ITEM_TRIES_FOR_MAXIMUM_RARITY; ++tries) {
+        item.SetBaseItem(FindBaseItemOfRarity(rarity));
+        oldest = OldestDatingAtMost(*item.BaseItem(), maximumRarity);
+    }
+    if (!oldest)
+        data::Log::Error("No dating keeps base item " + std::to_string(item.BaseItem()->Id()) +
+                         " at or below " + RarityName(maximumRarity));
+    AssignYears(item, startingItem, level, oldest);
+    item.AssignFinalRarity();
+}
+
+void ItemGeneratorService::AssignYears(Item& item, bool startingItem, int level,
+                                       std::optional<int> oldestDating) {
     const data::BaseItem& baseItem = *item.BaseItem();
     int yearMin = baseItem.YearMin();
     int yearMax = baseItem.YearMax();
@@ -288,6 +323,8 @@ void ItemGeneratorService::AssignYears(Item& item, bool startingItem, int level)
     // Starting items come from the newer half of their range.
     if (startingItem)
         yearMin = FloorHalf(yearMin + yearMax);
+    if (oldestDating)
+        yearMin = std::clamp(*oldestDating, yearMin, yearMax);
     item.SetDating(GetRandomYear(yearMin, yearMax, level));
 }
 

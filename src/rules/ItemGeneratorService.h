@@ -84,7 +84,11 @@ private:
     static void AssignSpecialFeature(data::Item& item, int level);
     static void AssignContext(data::Item& item, int level);
     static void AssignPersonality(data::Item& item, int level);
-    static void AssignYears(data::Item& item, bool startingItem, int level);
+    /// `oldestDating`, when given, is the oldest year the dating may take.
+    static void AssignYears(data::Item& item, bool startingItem, int level,
+                            std::optional<int> oldestDating = std::nullopt);
+    static void DateWithinMaximumRarity(data::Item& item, bool startingItem, int level, data::Rarity rarity,
+                                        data::Rarity maximumRarity);
     static data::BaseItem FindBaseItemOfRarity(data::Rarity rarity);
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -60,6 +62,32 @@ float RarityBonus(data::Rarity rarity) {
                                 std::to_string(static_cast<int>(rarity)));
 }
 
+std::int64_t Hundredths(float share) {
+    return std::llround(static_cast<double>(share) * 100.0);
+}
+
+std::int64_t CeilDivide(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t quotient = value / divisor;
+    return value % divisor > 0 ? quotient + 1 : quotient;
+}
+
+// Halves to even, as the rules round a share of a count.
+std::int64_t RoundedHalfEvenDivide(std::int64_t value, std::int64_t divisor) {
+    std::int64_t quotient = value / divisor;
+    std::int64_t remainder = value % divisor;
+    if (remainder < 0) {
+        quotient -= 1;
+        remainder += divisor;
+    }
+    if (2 * remainder > divisor || (2 * remainder == divisor && quotient % 2 != 0))
+        quotient += 1;
+    return quotient;
+}
+
+int HeldInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 // The running price events, when a game is running.
 int ItemPriceModifier() {
     GameManager* games = GameManager::Instance();
@@ -74,12 +102,15 @@ int NPCGeneratorService::GenerateCustomersQueueLength(int queueSize,
                                                       const std::vector<data::InventoryItem>& inventory,
                                                       float luckModifier, float eventQueueModifier,
                                                       float advertiserModifier) {
-    const float bonus = GetCustomerBonusByRarity(inventory);
-    int a = static_cast<int>(std::ceil((bonus + BASE_QUEUE_PERCENTAGE + luckModifier + advertiserModifier) *
-                                       static_cast<float>(queueSize)));
-    a += PriceMath::Rounded(static_cast<float>(a) * eventQueueModifier);
+    // The shares are whole percentages: summed and applied in hundredths, so that no
+    // single-precision error lifts the count past a whole customer.
+    const std::int64_t shares = Hundredths(GetCustomerBonusByRarity(inventory)) +
+                                Hundredths(BASE_QUEUE_PERCENTAGE) + Hundredths(luckModifier) +
+                                Hundredths(advertiserModifier);
+    const std::int64_t base = CeilDivide(shares * queueSize, 100);
+    const int a = HeldInt(base + RoundedHalfEvenDivide(base * Hundredths(eventQueueModifier), 100));
     const int lower = a <= queueSize ? 1 : std::min(queueSize, a - queueSize + 1);
-    // Price events of -100 % or below would leave no count at all: the day still has one customer.
+    // Queue events of -100 % or below would leave no count at all: the day still has one customer.
     const int upper = std::max(lower, std::min(queueSize, a));
     return data::RandomStream::Range(lower, upper + 1);
 }

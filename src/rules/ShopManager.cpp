@@ -1,7 +1,9 @@
 #include "rules/ShopManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "data/EmployeeTypeMethods.h"
@@ -490,6 +492,20 @@ void ShopManager::newEstimate(InventoryItem& item) {
                                                     : Skills().EstimatePriceForItem(item.Item(), 0, false));
 }
 
+namespace {
+
+constexpr std::int64_t FORGE_COST_HUNDREDTHS =
+    static_cast<std::int64_t>(ShopManager::FORGE_COST_PERCENTAGE * 100.0f + 0.5f);
+
+}  // namespace
+
+int ShopManager::ForgeCost(std::int64_t gain) {
+    // In whole hundredths: the single-precision product would put a gain of 100 at 31.
+    const std::int64_t hundredths = gain * FORGE_COST_HUNDREDTHS;
+    const std::int64_t cost = hundredths / 100 + (hundredths % 100 > 0 ? 1 : 0);
+    return static_cast<int>(std::clamp<std::int64_t>(cost, INT_MIN, INT_MAX));
+}
+
 int ShopManager::ForgeItem(InventoryItem& item, int level) {
     const int priceBefore = item.Item().FinalPrice();
     if (!ItemGeneratorService::AddSpecialFeature(item.Item(), level))
@@ -497,8 +513,7 @@ int ShopManager::ForgeItem(InventoryItem& item, int level) {
     item.Item().SetAuthentic(false);
     item.SetIdentifiedAsCounterfeit(true);
     newEstimate(item);
-    const int cost = static_cast<int>(
-        std::ceil(static_cast<float>(item.Item().FinalPrice() - priceBefore) * FORGE_COST_PERCENTAGE));
+    const int cost = ForgeCost(static_cast<std::int64_t>(item.Item().FinalPrice()) - priceBefore);
     games->Game().Pay(cost);
     item.SetPayed(item.Payed() + cost);
     return cost;

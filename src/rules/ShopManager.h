@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +150,8 @@ public:
     /// Adds a feature and makes the item a known fake; pays and returns 30 % of the price gain,
     /// rounded up. FORGERY_FAILED, changing and paying nothing, when no feature could be added.
     int ForgeItem(data::InventoryItem& item, int level) override;
+    /// What a forgery that raised the final price by `gain` costs: 30 % of it, rounded up exactly.
+    static int ForgeCost(std::int64_t gain);
     /// One chance test.
     static bool ExpertQuickEstimateCheckFake();
 

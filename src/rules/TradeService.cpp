@@ -89,8 +89,12 @@ void TradeService::counterOffer(int counterOffer) {
     }
     trade.SetWtfAreUKiddingMe(IsBeyondThreshold());
     trade.SetOffer(NewOffer());
-    if (counterOffer == trade.Offer())
+    // Rounding and the price step may carry the new price onto or past the player's: the
+    // customer then takes the player's price, never a worse one for the player.
+    if (ReachesCounterOffer()) {
         trade.SetDeal(true);
+        trade.SetOffer(counterOffer);
+    }
 }
 
 void TradeService::ReopenAfterRefusedDeal(int previousOffer) {
@@ -137,6 +141,10 @@ bool TradeService::LastCallTest() {
     }
     const float perOffer = LAST_CALL_INCREMENTAL_PROBABILITY - pcManager->GetLastCallProbabilityModifier();
     return Utils::probabilityCheck(start + perOffer * static_cast<float>(trade.OfferCount()));
+}
+
+bool TradeService::ReachesCounterOffer() const {
+    return npc->isSeller() ? trade.Offer() <= trade.PcOffer() : trade.Offer() >= trade.PcOffer();
 }
 
 bool TradeService::IsBeyondThreshold() const {

@@ -65,6 +65,7 @@ private:
     bool AcceptsCounterOffer();
     bool LastCallTest();
     bool IsBeyondThreshold() const;
+    bool ReachesCounterOffer() const;
     int NewOffer();
     int NewOfferAfterBadCounterOffer() const;
     int NewOfferByMove();

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
-#include "data/Guid.h"
+#include <unicode/utf8.h>
+
 #include "data/Log.h"
 #include "data/OpenEndedYear.h"
+#include "storage/AtomicFile.h"
 #include "storage/CsvReader.h"
 #include "storage/ImportError.h"
 
@@ -271,15 +274,56 @@ std::string ReadFile(const fs::path& path, const std::string& file) {
     return text.str();
 }
 
+// A spreadsheet saving "Unicode text" writes UTF-16: a byte order mark, or ASCII with every other
+// byte zero.
+bool LooksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return true;
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
+bool IsControl(UChar32 c) {
+    bool lineBreakOrTab = c == '\n' || c == '\r' || c == '\t';
+    return !lineBreakOrTab && (c < 0x20 || (c >= 0x7F && c <= 0x9F));
+}
+
+std::string CodePoint(UChar32 c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+// Every cell is UTF-8 text whose only control characters are line breaks and tabs.
+void CheckText(const std::string& file, const CsvRecord& record) {
+    for (std::size_t i = 0; i < record.cells.size(); ++i) {
+        const std::string& text = record.cells[i].text;
+        const auto length = static_cast<int32_t>(text.size());
+        for (int32_t at = 0; at < length;) {
+            UChar32 c = 0;
+            U8_NEXT(text.data(), at, length, c);
+            const int cell = static_cast<int>(i) + 1;
+            if (c < 0)
+                throw ImportError(file, record.line, cell, "", "not UTF-8: save the file as UTF-8");
+            if (IsControl(c))
+                throw ImportError(file, record.line, cell, "", "holds the control character " + CodePoint(c));
+        }
+    }
+}
+
 template <class T>
 SourceRows<T> ReadSource(const fs::path& folder) {
     const std::string file = FileOf<T>();
+    const std::string text = ReadFile(folder / file, file);
+    if (LooksLikeUtf16(text))
+        throw ImportError(file, 0, 0, "", "the file is UTF-16: save it as UTF-8");
     std::vector<CsvRecord> records;
     try {
-        records = CsvReader::Parse(ReadFile(folder / file, file));
+        records = CsvReader::Parse(text);
     } catch (const CsvSyntaxError& e) {
         throw ImportError(file, e.Line(), e.Cell(), "", e.what());
     }
+    for (const CsvRecord& record : records)
+        CheckText(file, record);
     if (records.size() < 2)
         throw ImportError(file, records.empty() ? 0 : 1, 0, "", "no rows after the header line");
     SourceRows<T> source;
@@ -435,7 +479,9 @@ void CSVLoader::ImportInto(const fs::path& folder, const fs::path& target) {
     Sources sources = ReadAll(folder);
     fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     fs::create_directories(directory);
-    fs::path temp = directory / (target.filename().string() + ".tmp-" + data::Guid::NewGuid());
+    const fs::path finalTarget = directory / target.filename();
+    AtomicFile::RemoveStaleTemporaries(finalTarget);
+    fs::path temp = AtomicFile::TemporaryFor(finalTarget);
     try {
         {
             SqliteConnection connection(temp, SqliteConnection::OpenMode::Create);
@@ -443,6 +489,7 @@ void CSVLoader::ImportInto(const fs::path& folder, const fs::path& target) {
             loadAllCSVOnDatabase(connection, sources);
         }  // closed here, before the file is moved
         fs::rename(temp, target);
+        AtomicFile::SyncFolder(directory);
     } catch (...) {
         std::error_code ignored;
         fs::remove(temp, ignored);

@@ -31,6 +31,25 @@ std::optional<fs::path> FirstPassing(const std::vector<fs::path>& folders) {
     return std::nullopt;
 }
 
+// The per-user folder is the platform's own: like SDL's preference path it is made with every missing
+// parent (an account may have no ~/.local/share yet). The phone candidates keep their parent test.
+bool MakePlatformFolder(const fs::path& folder) {
+    if (folder.empty())
+        return false;
+    std::error_code ec;
+    if (fs::exists(folder, ec))
+        return true;
+    Log::Info("creating directory: " + folder.string());
+    fs::create_directories(folder, ec);
+    if (ec)
+        Log::Warning("persistent data path not writable: " + folder.string() + " (" + ec.message() + ")");
+    return !ec;
+}
+
+bool PlatformFolderPasses(const fs::path& folder) {
+    return MakePlatformFolder(folder) && DataFolders::PassesFolderTest(folder);
+}
+
 // The phone paths exist only on the phones; on a desktop their parents are missing and they fail
 // silently, but they are not even tried there.
 std::vector<fs::path> ComputeCandidates() {
@@ -45,13 +64,13 @@ std::vector<fs::path> ComputeCandidates() {
             list.push_back(*internal);
         if (auto external = FirstPassing({"/storage/sdcard0", "/storage/sdcard1", "/mnt/sdcard"}))
             list.push_back(*external);
-    } else if (DataFolders::PassesFolderTest(platformFolder)) {
+    } else if (PlatformFolderPasses(platformFolder)) {
         list.push_back(platformFolder);
     }
     bool present = false;
     for (const auto& f : list)
         present = present || f == platformFolder;
-    if (!platformFolder.empty() && !present && DataFolders::PassesFolderTest(platformFolder))
+    if (!platformFolder.empty() && !present && PlatformFolderPasses(platformFolder))
         list.push_back(platformFolder);
     return list;
 }

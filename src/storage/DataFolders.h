@@ -21,6 +21,7 @@ public:
     /// The first folder, in list order, holding the name.
     static std::optional<std::filesystem::path> Locate(const std::string& name);
     /// The platform's own per-user folder: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.
+    /// It is made with its missing parents when the candidates are computed.
     static std::filesystem::path PlatformFolder();
 
     /// Replaces the list (tests, or a folder given on the command line); the folders are tested as usual.

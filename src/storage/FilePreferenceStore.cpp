@@ -1,14 +1,12 @@
 #include "storage/FilePreferenceStore.h"
 
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "data/Guid.h"
 #include "data/Log.h"
+#include "storage/AtomicFile.h"
 #include "storage/DataFolders.h"
 
 namespace korv::storage {
@@ -33,23 +31,15 @@ nlohmann::json ToJson(const MemoryPreferenceStore::Value& value) {
 }
 
 bool WriteAtomically(const fs::path& target, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    fs::path temp = target;
-    temp += ".tmp-" + data::Guid::NewGuid();
-    FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file)
-        return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-              ::fsync(fileno(file)) == 0;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok)
-        fs::rename(temp, target, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
+    try {
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        AtomicFile::Write(target, text);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
         return false;
     }
-    return true;
 }
 
 }  // namespace
@@ -59,7 +49,7 @@ FilePreferenceStore::FilePreferenceStore(fs::path folder) : path_(std::move(fold
 }
 
 fs::path FilePreferenceStore::DefaultFolder() {
-    return DataFolders::PlatformFolder();
+    return DataFolders::First().value_or(DataFolders::PlatformFolder());
 }
 
 void FilePreferenceStore::Load() {

@@ -7,9 +7,8 @@
 namespace korv::storage {
 
 /// The preferences kept in a JSON file of their own folder: read once when made, written whole after
-/// every change through a temporary file in the same folder that is renamed over the old one, so a
-/// crash never leaves half a file. A file that does not parse is set aside (".damaged") with an error
-/// in the log, and the store starts from the defaults.
+/// every change, replaced whole (AtomicFile), so a crash never leaves half a file. A file that does not parse
+/// is set aside (".damaged") with an error in the log, and the store starts from the defaults.
 class FilePreferenceStore final : public MemoryPreferenceStore {
 public:
     static constexpr const char* FILENAME = "preferences.json";
@@ -17,7 +16,8 @@ public:
 
     explicit FilePreferenceStore(std::filesystem::path folder);
 
-    /// The per-user folder of the desktop: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.
+    /// The data folder (the first candidate); when none takes writes, the platform's own folder, so
+    /// the settings kept there are still read.
     static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path& Path() const { return path_; }

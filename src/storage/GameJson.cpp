@@ -11,9 +11,19 @@ using data::Log;
 
 namespace {
 
+// A text that is not UTF-8 (a name typed through a broken input) never stops a save: its bad bytes
+// become U+FFFD and the rest of the game is kept.
 std::optional<std::string> Dump(const data::Game& game, const char* errorCode) {
     try {
-        return RecordJson::Write(game).dump();
+        const Json json = RecordJson::Write(game);
+        try {
+            return json.dump();
+        } catch (const Json::type_error& e) {
+            Log::Warning(
+                std::string("A text of the game is not UTF-8, its bad bytes are written as U+FFFD: ") +
+                e.what());
+            return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
     } catch (const std::exception& e) {
         Log::Error(e.what());
         AnalyticsService::ReportError(errorCode, e.what());

@@ -17,8 +17,8 @@ public:
     static constexpr int MIN_REPUTATION = 1;
     static constexpr int MAX_REPUTATION = 100;
 
-    /// The JSON text of the game. None, after logging and reporting "JSON", when it cannot be
-    /// made (a text of the game that is not UTF-8).
+    /// The JSON text of the game; a text that is not UTF-8 has its bad bytes replaced by U+FFFD,
+    /// with a warning. None, after logging and reporting "JSON", when it cannot be made.
     static std::optional<std::string> ToJson(const data::Game& game);
     /// The same text as UTF-8 bytes, for the cloud snapshot; failures are reported "JSON_B".
     static std::optional<std::vector<std::uint8_t>> ToJsonBytes(const data::Game& game);

@@ -64,7 +64,7 @@ public:
     static void UseStore(PreferenceStore* store);
 };
 
-/// Puts a store in place for a scope; for tests.
+/// Puts a store in place for a scope: the game's file for the whole run, or a test's store.
 class ScopedPreferenceStore {
 public:
     explicit ScopedPreferenceStore(PreferenceStore& store);

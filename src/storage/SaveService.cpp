@@ -2,16 +2,14 @@
 
 #include <unicode/unistr.h>
 
-#include <unistd.h>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "data/AnalyticsService.h"
-#include "data/Guid.h"
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "data/Utils.h"
+#include "storage/AtomicFile.h"
 #include "storage/DataFolders.h"
 #include "storage/GameJson.h"
 
@@ -33,30 +31,9 @@ SaveService::WriteFault& FaultSlot() {
     return fault;
 }
 
-// Writes a temporary file beside the target, syncs it and renames it over the target.
 void WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
-    fs::path temp = target;
-    temp += ".tmp-" + data::Guid::NewGuid();
-    FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file)
-        throw std::runtime_error("cannot open " + temp.string());
-    bool ok = (size == 0 || std::fwrite(data, 1, size, file) == size) && std::fflush(file) == 0 &&
-              ::fsync(fileno(file)) == 0;
-    ok = (std::fclose(file) == 0) && ok;
-    std::error_code ec;
-    try {
-        if (ok && FaultSlot())
-            FaultSlot()(target);
-    } catch (...) {
-        fs::remove(temp, ec);
-        throw;
-    }
-    if (ok)
-        fs::rename(temp, target, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        throw std::runtime_error("cannot write " + target.string());
-    }
+    AtomicFile::Write(target, std::string_view(data, size),
+                      FaultSlot() ? AtomicFile::BeforeRename(FaultSlot()) : AtomicFile::BeforeRename());
 }
 
 struct WriteCodes {

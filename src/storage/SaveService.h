@@ -52,9 +52,9 @@ public:
     static bool SaveScreenshot(const std::vector<std::uint8_t>& png, const std::string& timestamp);
     static std::optional<std::filesystem::path> GetScreenshotPath(const std::string& timestamp);
 
-    /// Writes the text where the file already is, else in the first folder that takes it. The write
-    /// goes to a temporary file in the same folder that is renamed over the old one, so a failed write
-    /// leaves the old file whole. An empty text is refused ("SAVE_SKIP").
+    /// Writes the text where the file already is, else in the first folder that takes it, replacing
+    /// it whole (AtomicFile): a failed write leaves the old file whole, a finished one survives a
+    /// power cut. An empty text is refused ("SAVE_SKIP").
     static bool SaveTextFile(const std::string& name, const std::string& text);
     /// The same for bytes, without the empty test.
     static bool SaveData(const std::string& name, const std::vector<std::uint8_t>& bytes);

@@ -44,6 +44,50 @@ const FieldPattern& Pattern() {
     return pattern;
 }
 
+// The JIT runs on a stack of its own: the default one ends a quoted text at about 1,364 characters.
+// Each thread gets its own, as the JIT wants. A text too long even for it goes to the interpreter.
+class JitStack {
+public:
+    static constexpr PCRE2_SIZE START = 32 * 1024;
+    static constexpr PCRE2_SIZE MAXIMUM = 1024 * 1024;
+
+    JitStack()
+        : context_(pcre2_match_context_create(nullptr)),
+          stack_(pcre2_jit_stack_create(START, MAXIMUM, nullptr)) {
+        if (context_ && stack_)
+            pcre2_jit_stack_assign(context_, nullptr, stack_);
+    }
+    ~JitStack() {
+        pcre2_jit_stack_free(stack_);
+        pcre2_match_context_free(context_);
+    }
+    JitStack(const JitStack&) = delete;
+    JitStack& operator=(const JitStack&) = delete;
+
+    pcre2_match_context* Context() const { return context_; }
+
+private:
+    pcre2_match_context* context_;
+    pcre2_jit_stack* stack_;
+};
+
+int Match(std::string_view line, std::size_t at, std::uint32_t options, pcre2_match_data* data) {
+    thread_local const JitStack stack;
+    auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+    const pcre2_code* code = Pattern().Code();
+    int rc = pcre2_match(code, subject, line.size(), at, options, data, stack.Context());
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = pcre2_match(code, subject, line.size(), at, options | PCRE2_NO_JIT, data, stack.Context());
+    return rc;
+}
+
+std::string MatchErrorText(int rc) {
+    PCRE2_UCHAR buffer[256];
+    if (pcre2_get_error_message(rc, buffer, sizeof buffer) < 0)
+        return "error " + std::to_string(rc);
+    return reinterpret_cast<const char*>(buffer);
+}
+
 struct MatchData {
     explicit MatchData(const pcre2_code* code) : data(pcre2_match_data_create_from_pattern(code, nullptr)) {}
     ~MatchData() { pcre2_match_data_free(data); }
@@ -92,16 +136,18 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
     }
 }
 
-std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
+namespace {
+
+// Appends the line's fields; the matcher's failure when it stops for another reason than finding
+// no more of them, else 0.
+int SplitInto(std::string_view line, std::vector<std::string>& fields) {
     const FieldPattern& pattern = Pattern();
     MatchData match(pattern.Code());
-    auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
-    std::vector<std::string> fields;
     std::size_t at = 0;
     std::uint32_t options = 0;
     while (at <= line.size()) {
-        int rc = pcre2_match(pattern.Code(), subject, line.size(), at, options, match.data, nullptr);
-        if (rc < 0) {
+        int rc = Match(line, at, options, match.data);
+        if (rc == PCRE2_ERROR_NOMATCH) {
             if (options == 0)
                 break;
             // Nothing but the empty match here: step over one character and go on.
@@ -109,6 +155,8 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
             at = NextCharacter(line, at);
             continue;
         }
+        if (rc < 0)
+            return rc;
         PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match.data);
         for (std::uint32_t group = 1; group <= pattern.Groups(); ++group) {
             if (ovector[2 * group] != PCRE2_UNSET) {
@@ -122,16 +170,35 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
         at = ovector[1];
         options = empty ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
     }
+    return 0;
+}
+
+std::string Failure(int rc, std::size_t fieldsFound) {
+    return "the field matcher stopped after " + std::to_string(fieldsFound) +
+           " fields: " + MatchErrorText(rc);
+}
+
+}  // namespace
+
+std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
+    std::vector<std::string> fields;
+    if (int rc = SplitInto(line, fields))
+        throw MatchError(Failure(rc, fields.size()));
     return fields;
 }
 
-CSVReader::Grid CSVReader::SplitCsvGrid(std::string_view text) {
+CSVReader::Grid CSVReader::SplitCsvGrid(std::string_view text, const MatchErrorHandler& onError) {
     std::vector<std::string_view> lines = SplitLines(text);
     std::vector<std::vector<std::string>> split;
     split.reserve(lines.size());
     std::size_t width = 0;
-    for (std::string_view line : lines) {
-        split.push_back(SplitCsvLine(line));
+    for (std::size_t y = 0; y < lines.size(); ++y) {
+        std::vector<std::string>& fields = split.emplace_back();
+        if (int rc = SplitInto(lines[y], fields)) {
+            if (!onError)
+                throw MatchError("line " + std::to_string(y + 1) + ": " + Failure(rc, fields.size()));
+            onError(y + 1, Failure(rc, fields.size()));
+        }
         width = std::max(width, split.back().size());
     }
     Grid grid(width, std::vector<std::string>(lines.size() + 1));

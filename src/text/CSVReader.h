@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,20 @@ public:
     /// before it is dropped, whatever the platform wrote.
     using Grid = std::vector<std::vector<std::string>>;
 
-    static Grid SplitCsvGrid(std::string_view text);
-    /// The fields of one line in order, each doubled double quote made one, a quoted empty cell empty.
+    /// The field matcher failed on a line for a reason other than finding no more fields (text
+    /// that is not UTF-8, a limit of the engine).
+    class MatchError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    /// Told the line (from 1) and the reason of each matcher failure; the line keeps the fields
+    /// found before it.
+    using MatchErrorHandler = std::function<void(std::size_t line, const std::string& message)>;
+
+    /// Without a handler a matcher failure raises MatchError naming the line.
+    static Grid SplitCsvGrid(std::string_view text, const MatchErrorHandler& onError = {});
+    /// The fields of one line in order, each doubled double quote made one, a quoted empty cell
+    /// empty. A text of any length is read whole. Raises MatchError.
     static std::vector<std::string> SplitCsvLine(std::string_view line);
     static std::vector<std::string_view> SplitLines(std::string_view text);
 };

@@ -94,6 +94,7 @@ struct JournalKeys {
     static constexpr std::string_view JOB_DONE_NEW_PRICE = "notebookItemJobDoneNewEstPrice";
     static constexpr std::string_view JOB_DONE_UNKNOWN = "notebookItemJobDoneUnkownWord";
     static constexpr std::string_view JOB_DONE_FAKE_CREATED = "notebookItemJobDoneFakeCreated";
+    static constexpr std::string_view JOB_DONE_FAKE_FAILED = "notebookItemJobDoneFakeFailed";
     static constexpr std::string_view JOB_TAKEN = "notebookItemJobTaken";
     static constexpr std::string_view JOB_TAKEN_DESC = "notebookItemJobTakenDesc";
     static constexpr std::string_view PRE_FAIL_TITLE = "PreFailHelpTitle";
@@ -215,6 +216,7 @@ struct JournalKeys {
         JOB_DONE_NEW_PRICE,
         JOB_DONE_UNKNOWN,
         JOB_DONE_FAKE_CREATED,
+        JOB_DONE_FAKE_FAILED,
         JOB_TAKEN,
         JOB_TAKEN_DESC,
         PRE_FAIL_TITLE,

@@ -455,8 +455,10 @@ std::string JournalTexts::JobDoneDescription(const data::Employee& employee,
                         {"priceDifference", estimate > 0 && previous > 0
                                                 ? " " + TM::ColoredDifference(estimate, previous, true, true)
                                                 : ""}});
+    // A forgery that found no feature to add reports a negative cost and changed nothing.
     if (type == EmployeeType::FORGER)
-        text += " " + Fill(K::JOB_DONE_FAKE_CREATED, {{"cost", Red(Money(task.Cost()))}});
+        text += " " + (task.Cost() < 0 ? Text(K::JOB_DONE_FAKE_FAILED)
+                                       : Fill(K::JOB_DONE_FAKE_CREATED, {{"cost", Red(Money(task.Cost()))}}));
     return text;
 }
 

@@ -170,7 +170,10 @@ std::optional<LocalizationService::Table> LocalizationService::LoadTable(std::st
     std::optional<std::string> text = ReadResource(LOCALIZATION_PATH + std::string(language));
     if (!text)
         return std::nullopt;
-    return BuildTable(CSVReader::SplitCsvGrid(*text));
+    const std::string table = LOCALIZATION_PATH + std::string(language);
+    return BuildTable(CSVReader::SplitCsvGrid(*text, [&table](std::size_t line, const std::string& message) {
+        Log::Error(table + " line " + std::to_string(line) + ": " + message);
+    }));
 }
 
 LocalizationService::Table LocalizationService::BuildTable(const CSVReader::Grid& grid) {

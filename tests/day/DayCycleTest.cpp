@@ -9,6 +9,8 @@
 #include "day/DayCycleDriver.h"
 #include "day/DayRules.h"
 #include "engine/Text.h"
+#include "storage/GameJson.h"
+#include "storage/SaveService.h"
 
 namespace korv::day::test {
 namespace {
@@ -74,6 +76,44 @@ TEST_F(DayCycleTest, PlaysOneHundredTwentyDaysWithSavesAtTheFixedPoints) {
                             [](const std::string& name) { return name.starts_with("ENCOUNTERS_AVAIL"); }))
         << "the queue asked the story for its encounters";
     EXPECT_EQ(driver.services.weeklyLeaderboards, 120 / 7);
+}
+
+/// Counts the mornings that draw the day's random events, and draws none.
+struct CountingEvents final : DayEvents {
+    std::vector<int> days;
+    std::optional<data::StartDayWindowData> Initialize(data::Game& game) override {
+        days.push_back(game.Day());
+        return std::nullopt;
+    }
+};
+
+int BackupDay() {
+    auto scrambled = storage::SaveService::ReadTextFile(storage::SaveService::BACKUP_SAVEGAME_FILENAME);
+    return scrambled ? storage::GameJson::FromJson(storage::SaveService::EncryptDecrypt(*scrambled)).Day()
+                     : 0;
+}
+
+// The calendar of the mornings: random events from day 15 on, the backup refreshed on the first day
+// of each week only, the weekly figures reset on the first day of the next week.
+TEST_F(DayCycleTest, TheMorningsWorkFollowsTheCalendar) {
+    DayHooks hooks = DayHooks::Current();
+    CountingEvents events;
+    hooks.events = &events;
+    DayHooks::Use(hooks);
+    const auto weeklyCustomers = [this] {
+        return driver.Game().GameStats().GetStats(data::GameStatType::CUSTOMERS).WeeklyTotal();
+    };
+    for (int day = 1; day <= 16; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        ASSERT_EQ(driver.Game().Day(), day);
+        EXPECT_EQ(BackupDay(), day - (day - 1) % 7);
+        if (data::Utils::IsFirstDayOfWeek(day))
+            EXPECT_EQ(weeklyCustomers(), 0);
+        else
+            EXPECT_GT(weeklyCustomers(), 0) << "the week's customers so far";
+        driver.PlayDay();
+    }
+    EXPECT_EQ(events.days, (std::vector<int>{15, 16, 17}));  // the last day played opens day 17
 }
 
 TEST_F(DayCycleTest, AReloadInTheStartOfDayShowsTheSameMessagesWithoutANewDay) {
@@ -147,7 +187,18 @@ TEST_F(DayCycleTest, AGameAtCashZeroWithoutRescueIsLostAndItsSaveDeleted) {
     EXPECT_EQ(driver.music.scenes.back(), SceneNames::DB_EndGameLose);
 }
 
+/// Counts the weekly achievements that the end of a game posts.
+struct CountingPostings final : rules::EndGamePostings {
+    int weeklyAchievements = 0;
+    void UpdateEndGameAchievements(data::WinCondition) override {}
+    void UpdateWeeklyAchievements(bool) override { ++weeklyAchievements; }
+    void UpdateWeeklyLeaderboards(int, bool, int, int, const std::string&) override {}
+    void UpdateWinGameLeaderboards(int, float, bool, const std::string&) override {}
+};
+
 TEST_F(DayCycleTest, AWonGameGoesOnInEndlessModeWithoutPayingTheWeekTwice) {
+    CountingPostings postings;
+    driver.Games().Hooks().postings = &postings;
     for (int day = 1; day < 7; ++day)
         driver.PlayDay();
     driver.OpenShop();
@@ -155,6 +206,9 @@ TEST_F(DayCycleTest, AWonGameGoesOnInEndlessModeWithoutPayingTheWeekTwice) {
     driver.Game().Earn(rules::GameManager::CASH_TO_WIN);
     driver.ContinueEndDay();
     ASSERT_EQ(driver.GetEngine().ActiveSceneName(), "DA_EndGameWin");
+    EXPECT_EQ(driver.services.weeklyAchievements + postings.weeklyAchievements, 1)
+        << "a win on a week's last day posts the week once";
+    driver.Games().Hooks().postings = nullptr;
     auto won = SavedGame();
     EXPECT_TRUE(won.InfiniteMode());
     EXPECT_EQ(won.GamePhase(), data::GamePhase::EndDay);

@@ -4,6 +4,9 @@
 
 #include "ShopDayPlayer.h"
 #include "data/RandomStream.h"
+#include "rules/EncounterSource.h"
+#include "storage/DatabaseManager.h"
+#include "storage/OptionsService.h"
 #include "storage/SaveService.h"
 
 namespace korv::day {
@@ -102,6 +105,59 @@ TEST(ShopDayTest, ACustomerSentToTheBackComesAgainAfterTheOthers) {
     EXPECT_EQ(day.queue->TotalCustomerQueue().back()->Id(), first);
     EXPECT_NE(day.queue->TotalCustomerQueue().front()->Id(), first);
     EXPECT_EQ(std::set<std::string>({first}).count(day.games.Game().NpcAssetInfoList().back()->Id()), 1u);
+}
+
+/// Hands out one encounter of the packaged story on every new day.
+class EveryDayEncounter final : public rules::EncounterSource {
+public:
+    std::shared_ptr<const data::Encounter> GenerateEncounter() override {
+        return storage::DatabaseManager::Instance()->GetDataService().FindEncounter(1);
+    }
+};
+
+TEST(ShopDayTest, TheRecurrentCharacterCanStandAtEveryPlaceOfTheQueueTheLastIncluded) {
+    data::SeededRandom seeded(11);
+    data::ScopedRandomStream scope(seeded);
+    test::ShopDay day;
+    EveryDayEncounter story;
+    std::set<int> placesFromTheEnd;  // 0: the last place
+    std::set<int> placesFromTheStart;
+    for (int run = 0; run < 120; ++run) {
+        day.MakeScene();
+        day.queue->SetEncounterSource(&story);
+        day.queue->Initialize(false);
+        const auto& total = day.queue->TotalCustomerQueue();
+        const int length = static_cast<int>(total.size());
+        for (int i = 0; i < length; ++i)
+            if (total[i]->Npc().Type() == data::NPCType::RECURRENT) {
+                placesFromTheStart.insert(i);
+                placesFromTheEnd.insert(length - 1 - i);
+            }
+    }
+    EXPECT_TRUE(placesFromTheStart.count(0));
+    EXPECT_TRUE(placesFromTheEnd.count(0)) << "the character never stood last";
+}
+
+// A customer walks in only while both places nearest the door are free: places 0 to 3 taken, or
+// 0 to 2 and the door taken, keep the fifth outside.
+TEST(ShopDayTest, ACustomerEntersOnlyWhenTheDoorAndTheLastWaitingPlaceAreFree) {
+    for (const int moved : {3, 4}) {
+        SCOPED_TRACE("the fourth figure at place " + std::to_string(moved));
+        data::SeededRandom seeded(3);
+        data::ScopedRandomStream scope(seeded);
+        test::ShopDay day;
+        storage::OptionsService::SetSkipQueue(true);
+        day.games.Game().Shop().BaseShop()->SetMaximumQueueSize(20);
+        do {
+            day.MakeScene();
+            day.queue->Initialize(false);
+        } while (day.queue->TotalCustomerQueue().size() < 6);
+        ASSERT_EQ(day.queue->VisibleCustomerQueue().size(), 4u);
+        day.queue->VisibleCustomerQueue().back()->SkipQueueTo(moved);
+        day.headless.Step();
+        EXPECT_EQ(day.queue->VisibleCustomerQueue().size(), 4u);
+        storage::OptionsService::SetSkipQueue(false);
+    }
 }
 
 }  // namespace

@@ -190,5 +190,44 @@ TEST_F(DocumentTest, NamesThatResolveToNothingFailAtLoadWithDocumentAndName) {
     }
 }
 
+// A value of the wrong JSON kind used to escape as a raw JSON exception naming no document.
+TEST_F(DocumentTest, MalformedValuesFailWithTheDocumentAndTheObject) {
+    struct Case {
+        const char* root;
+        const char* expected;
+    } cases[] = {
+        {R"({"name": "R", "components": [{"type": "Panel", "count": 1e400}]})", "is not valid JSON"},
+        {R"({"name": "R", "components": [{"type": 5}]})", "object \"\": a component needs a \"type\" text"},
+        {R"({"name": "R", "rect": 5})", "object \"\": \"rect\" must be an object"},
+        {R"({"name": "R", "tag": 1, "active": "yes"})", "object \"\": \"tag\" must be a text"},
+        {R"({"name": "R", "children": [{"name": "C", "active": "yes"}]})",
+         "object \"C\": \"active\" must be true or false"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Malformed" + std::to_string(n++);
+        const std::string text = R"({"kind": "template", "name": ")" + name + R"(", "root": )" + c.root + "}";
+        try {
+            engine.Documents().Add(text, name + ".json");
+            ADD_FAILURE() << "accepted " << c.root;
+        } catch (const DocumentError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(name + ".json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        }
+    }
+    const Document& huge = engine.Documents().Add(
+        R"({"kind": "template", "name": "Huge", "root": {"name": "H", "components": [{"type": "Panel", "count": 1e30}]}})",
+        "huge.json");
+    try {
+        engine.Instantiate(huge);
+        ADD_FAILURE() << "a count of 1e30 was taken";
+    } catch (const DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("(huge.json), object H, Panel.count: the number"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace korv::engine

@@ -31,13 +31,21 @@ int Xdotool(std::vector<std::string> args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs under Xvfb through its own ctest entry (WindowClickUnderXvfb); elsewhere it skips.
+// Runs under Xvfb through its own ctest entry (WindowClickUnderXvfb), which requires it to run: there a
+// missing display or xdotool fails. The headless copy skips.
 TEST(WindowTest, APlayerClickInTheWindowRunsTheButtonHandler) {
+    const bool required = std::getenv("KORV_WINDOW_TESTS_REQUIRED") != nullptr;
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    if (!display || !*display) {
+        if (required)
+            FAIL() << "No X display although the window tests must run";
         GTEST_SKIP() << "No X display: this test runs under xvfb-run (ctest -R Xvfb)";
-    if (Xdotool({"--version"}) != 0)
+    }
+    if (Xdotool({"--version"}) != 0) {
+        if (required)
+            FAIL() << "xdotool cannot run although the window tests must run";
         GTEST_SKIP() << "xdotool is not installed";
+    }
     setenv("SDL_VIDEODRIVER", "x11", 1);
 
     Engine engine;

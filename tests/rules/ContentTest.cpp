@@ -160,6 +160,29 @@ TEST_F(ContentTest, EveryRarityHasItemsOutsideTheHolidays) {
     }
 }
 
+// The bounds the rules ask for, over the real rows (among them rows of a single year, whose
+// dating alone makes them EPIC): no item comes out above its maximum rarity or below its minimum.
+TEST_F(ContentTest, AnItemAskedWithinRarityBoundsStaysWithinThem) {
+    constexpr int DRAWS_PER_LEVEL = 300;
+    rules::DataServiceItemContent content(service_);
+    rules::ScopedItemContent scope(content);
+    data::SeededRandom random(121);
+    data::ScopedRandomStream randomScope(random);
+    const std::pair<Rarity, Rarity> bounds[] = {{Rarity::COMMON, Rarity::COMMON},
+                                                {Rarity::COMMON, Rarity::UNCOMMON},
+                                                {Rarity::COMMON, Rarity::RARE},
+                                                {Rarity::UNCOMMON, Rarity::EPIC},
+                                                {Rarity::RARE, Rarity::EPIC}};
+    for (int level = 1; level <= 9; ++level)
+        for (const auto& [minimum, maximum] : bounds)
+            for (int draw = 0; draw < DRAWS_PER_LEVEL; ++draw) {
+                const auto item =
+                    rules::ItemGeneratorService::generateNewItemOfMinAndMaxRarity(level, minimum, maximum);
+                ASSERT_LE(item.FinalRarity(), maximum) << "level " << level << ", " << item.ToString();
+                ASSERT_GE(item.FinalRarity(), minimum) << "level " << level << ", " << item.ToString();
+            }
+}
+
 // Every query the generator makes on the way finds a row: the base item of the drawn rarity, the
 // features of the drawn rarities for the item's years, and an expert's feature for its dating.
 TEST_F(ContentTest, AGeneratedItemOfEveryLevelFindsItsRows) {

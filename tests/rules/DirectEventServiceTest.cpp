@@ -4,7 +4,6 @@
 
 #include "StoryFixtures.h"
 #include "data/Log.h"
-#include "data/PCLevelMethods.h"
 #include "data/PCSkillMethods.h"
 #include "data/RandomStream.h"
 #include "rules/DirectEventManager.h"
@@ -70,7 +69,6 @@ TEST(DirectEventServiceTest, TheDrawTestsTheChanceTheConditionsTheSignAndScalesC
     World w;
     data::PC& pc = w.Game().Pc();
     pc.SetCompetence(2), pc.SetCharisma(2), pc.SetInsight(2), pc.SetLuck(2);  // BEGINNER
-    const float m = data::PCLevelMethods::GetCashMultiplierByLevel(w.Game().Level());
     w.story.event = w.Row(EventEffect::WIN_CASH, 100, 300);
 
     RecordingRandom random;
@@ -80,8 +78,8 @@ TEST(DirectEventServiceTest, TheDrawTestsTheChanceTheConditionsTheSignAndScalesC
     const auto event = DirectEventService::GenerateWindowDirectEvent();
     ASSERT_TRUE(event);
     EXPECT_EQ(w.story.askedPositive, false);
-    EXPECT_EQ(random.askedRanges.at(0), std::make_pair(static_cast<int>(std::nearbyint(100 * m)),
-                                                       static_cast<int>(std::nearbyint(300 * m)) + 1));
+    // BEGINNER (level 2) multiplies cash by 3: the range 100..300 becomes 300..900, its top included.
+    EXPECT_EQ(random.askedRanges.at(0), std::make_pair(300, 901));
     EXPECT_EQ(event->ValueMin(), 450);
     EXPECT_EQ(event->ValueMax(), 450);
     // A new game holds NONE, INV_FREE, CASH, EMP_FREE, NOT_NOVICE (now BEGINNER), SKILL_AVAILABLE_1,

@@ -217,6 +217,27 @@ TEST_F(ItemGeneratorFixture, AFeatureAboveTheMaximumIsDroppedAndTheItemDatedAgai
     EXPECT_LE(item.FinalRarity(), Rarity::UNCOMMON);
 }
 
+TEST_F(ItemGeneratorFixture, TheSecondDatingStaysInTheYearsOfTheMaximumRarity) {
+    struct Case {
+        Rarity maximum;
+        std::pair<int, int> redrawn;  // the year range of slot 1 within the allowed years
+    };
+    // 1900 to 1999: RARE allows from 1925, UNCOMMON from 1950, COMMON from 1975; slot 1 takes the
+    // oldest quarter of what is allowed, where a redraw over the whole row would reach 1900.
+    for (const Case c : {Case{Rarity::RARE, {1925, 1943}}, Case{Rarity::UNCOMMON, {1950, 1962}},
+                         Case{Rarity::COMMON, {1975, 1981}}}) {
+        // quality, rarity (at the maximum), two LEGENDARY features, slot 1, slot 1 again, authenticity
+        RangeRecorder random;
+        random.values = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
+        data::ScopedRandomStream scoped(random);
+        const data::Item item = ItemGeneratorService::generateNewItemOfMaxRarity(9, c.maximum);
+        EXPECT_TRUE(random.values.empty());
+        ASSERT_EQ(random.ranges.size(), 2u);
+        EXPECT_EQ(random.ranges[1], c.redrawn) << data::EnumName(c.maximum);
+        EXPECT_EQ(item.FinalRarity(), c.maximum) << data::EnumName(c.maximum);
+    }
+}
+
 TEST_F(ItemGeneratorFixture, AuthenticityFallsWithTheRunningFakeEvents) {
     rules::GameManager manager;
     manager.StartNewGame();

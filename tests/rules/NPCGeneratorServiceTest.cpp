@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ShopFixtures.h"
@@ -50,6 +52,40 @@ TEST(NPCGeneratorServiceTest, QueueLengthBounds) {
             EXPECT_GE(n, c.lower);
             EXPECT_LE(n, c.upper);
         }
+    }
+}
+
+TEST(NPCGeneratorServiceTest, QueueLengthSharesAreSummedExactly) {
+    struct Case {
+        std::string name;
+        int queueSize;
+        std::vector<data::InventoryItem> inventory;
+        float luck, events, advertiser;
+        int lower, upper;
+    };
+    const std::vector rare(2, ItemOfRarity(Rarity::RARE));
+    const std::vector<Case> cases{
+        // 0.1 + 0.5 + 0.05 + 0.15 of 5 is 4, where the single-precision sum makes 4.0000005.
+        {"one luck point and an advertiser", 5, rare, 0.05f, 0.0f, 0.15f, 1, 4},
+        // 0.4 + 0.5 + 0.2 + 0.3 of 5 is 7, not 8: the count is drawn from 3, not from 4.
+        {"the rarity ceiling, four luck points, an advertiser of level 2", 5,
+         std::vector(8, ItemOfRarity(Rarity::RARE)), 0.05f * 4, 0.0f, 0.15f * 2, 3, 5},
+    };
+    // The one draw of the count shows its bounds.
+    struct BoundsRecorder final : data::RandomSource {
+        std::pair<int, int> bounds;
+        float Value() override { throw std::logic_error("no value draw"); }
+        int Range(int min, int maxExclusive) override {
+            bounds = {min, maxExclusive - 1};
+            return min;
+        }
+    };
+    for (const Case& c : cases) {
+        BoundsRecorder random;
+        data::ScopedRandomStream scope(random);
+        NPCGeneratorService::GenerateCustomersQueueLength(c.queueSize, c.inventory, c.luck, c.events,
+                                                          c.advertiser);
+        EXPECT_EQ(random.bounds, std::make_pair(c.lower, c.upper)) << c.name;
     }
 }
 
@@ -113,6 +149,23 @@ TEST(NPCGeneratorServiceTest, GreedFollowsThePlayersLevel) {
     EXPECT_EQ(greedAt(1, 0.99f), 3);
     EXPECT_EQ(greedAt(5, 0.5f), 0);
     EXPECT_EQ(greedAt(9, 0.0f), -3);
+}
+
+TEST(NPCGeneratorServiceTest, ImpatienceGrowsWithTheLevelFromFifteenPercentAtLevelOne) {
+    // 0.15 + 0.07 x (level - 1): 0.15 at level 1, 0.22 at level 2, 0.71 at level 9.
+    struct Case {
+        int level;
+        float draw;
+        bool impatient;
+    };
+    for (const Case c : {Case{1, 0.149f, true}, Case{1, 0.16f, false}, Case{2, 0.219f, true},
+                         Case{2, 0.23f, false}, Case{9, 0.709f, true}, Case{9, 0.72f, false}}) {
+        data::ScriptedRandom random;
+        random.PushValue(c.draw);
+        data::ScopedRandomStream scope(random);
+        EXPECT_EQ(NPCGeneratorService::generateImpatientTrait(c.level), c.impatient)
+            << "level " << c.level << ", draw " << c.draw;
+    }
 }
 
 class NPCGeneratorShopTest : public ::testing::Test {

@@ -127,13 +127,22 @@ TEST_F(ShopManagerTest, RestorerAndForgerTasks) {
     Task(Employ(EmployeeType::FORGER, 2), forged);
     const int cost = shop.ResolveEmployeeTasks().at(0).Cost();
     ASSERT_TRUE(forged.Item().HasContext() || forged.Item().HasPersonality());
-    EXPECT_EQ(cost,
-              static_cast<int>(std::ceil(static_cast<float>(forged.Item().FinalPrice() - before) * 0.3f)));
+    EXPECT_EQ(cost, ShopManager::ForgeCost(forged.Item().FinalPrice() - before));
     EXPECT_GT(cost, 0);
     EXPECT_EQ(Game().Cash(), cash - cost);
     EXPECT_EQ(forged.Payed(), 50 + cost);
     EXPECT_FALSE(forged.Item().Authentic());
     EXPECT_TRUE(forged.IdentifiedAsCounterfeit());
+}
+
+TEST(ShopManagerForgeCostTest, ThirtyPercentOfTheGainRoundedUpExactly) {
+    struct Case {
+        int gain, cost;
+    };
+    // 100 x 0.3 in single precision is 30.000001, which would round up to 31.
+    for (Case c : {Case{100, 30}, Case{500, 150}, Case{101, 31}, Case{1, 1}, Case{0, 0}, Case{10, 3},
+                   Case{2'000'000'000, 600'000'000}})
+        EXPECT_EQ(ShopManager::ForgeCost(c.gain), c.cost) << c.gain;
 }
 
 TEST_F(ShopManagerTest, AForgeryWithoutARowCostsNothingAndReportsFailure) {
@@ -192,6 +201,43 @@ TEST_F(ShopManagerTest, EmployeeLimitsPerType) {
     EXPECT_FALSE(shop.EmployeePositionIsFree(EmployeeType::RESTORER));
     EXPECT_EQ(shop.GetAvailableActiveEmployeeTypeList(),
               (std::vector{EmployeeType::EXPERT, EmployeeType::BRAINWASHER, EmployeeType::FORGER}));
+}
+
+TEST_F(ShopManagerTest, TheShopsWorkingPlacesLimitTheStaff) {
+    Game().Shop().BaseShop()->SetWorkingLocations(2);
+    EXPECT_TRUE(shop.HasAvailableEmployeeSlot());
+    Employ(EmployeeType::CLERK, 1);
+    EXPECT_TRUE(shop.HasAvailableEmployeeSlot()) << "one of two places taken";
+    Employ(EmployeeType::EXPERT, 1);
+    EXPECT_FALSE(shop.HasAvailableEmployeeSlot()) << "both places taken";
+}
+
+TEST_F(ShopManagerTest, TheShopWindowDrawsTheItemBeforeItsPlace) {
+    Own(Rarity::COMMON, Quality::GOOD, true);
+    Own(Rarity::UNCOMMON, Quality::GOOD, true);
+    data::ScriptedRandom random;
+    random.PushRange(1).PushRange(6);  // the second item, on the last of the seven places
+    random.PushRange(0).PushRange(0);  // then the first item, on the first place left
+    data::ScopedRandomStream scoped(random);
+    shop.RenderItemsInShop(data::Position::MAIN_STREET);
+    const auto& places = shop.ItemsInShop();
+    ASSERT_EQ(places.size(), 7u);
+    EXPECT_EQ(places[6], content.baseItems[Rarity::UNCOMMON][0].SpriteName());
+    EXPECT_EQ(places[0], content.baseItems[Rarity::COMMON][0].SpriteName());
+    EXPECT_EQ(random.Remaining(), 0u);
+}
+
+TEST_F(ShopManagerTest, ATaskFinishesOnTheDayItsLifeReachesZero) {
+    data::InventoryItem& item = Own(Rarity::COMMON, Quality::BAD, true);
+    Task(Employ(EmployeeType::RESTORER, 1), item);
+    Game().Shop().EmployeeTasks().back().SetLife(1);
+    EXPECT_TRUE(shop.ResolveEmployeeTasks().empty()) << "one day of work left";
+    EXPECT_EQ(Game().Shop().EmployeeTasks().size(), 1u);
+    Game().Shop().EmployeeTasks().back().SetLife(0);
+    data::SeededRandom random(1);
+    data::ScopedRandomStream scoped(random);
+    EXPECT_EQ(shop.ResolveEmployeeTasks().size(), 1u);
+    EXPECT_TRUE(Game().Shop().EmployeeTasks().empty());
 }
 
 TEST_F(ShopManagerTest, ShopWindowShowsUnlockedItemsOnRandomPlaces) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -280,6 +282,70 @@ TEST_F(TradeServiceTest, OneCounterOffer) {
         ExpectOutcome(service.Trade(), c.outcome, c.name);
         EXPECT_EQ(service.Trade().PcOffer(), c.counterOffer) << c.name;
         EXPECT_EQ(service.Trade().OfferCount(), 1) << c.name;
+    }
+}
+
+TEST_F(TradeServiceTest, ANewPriceOnOrPastTheCounterOfferTakesTheCounterOffer) {
+    struct Step {
+        int counterOffer;
+        std::vector<Draw> draws;
+    };
+    struct Case {
+        std::string name;
+        Customer customer;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        // 1,940 moves by 3 to 1,943, which its step of 20 would raise to 1,960.
+        {"buyer raised past 1,950",
+         {.type = NPCType::BUYER, .finalPrice = 1'940},
+         {{1'950, {V(0.98f), R(0)}}}},
+        // 920, 850, then 92 % of 850 is 782, stepped to 790: below the player's 799.
+        {"seller's bad-offer move below 799",
+         {.greed = -3},
+         {{799, {V(0.99f)}}, {799, {V(0.99f), V(0.99f)}}, {799, {V(0.99f), V(0.95f)}}}},
+    };
+    for (const Case& c : cases) {
+        NPC npc = Make(c.customer);
+        TradeService service = Open(npc, false);
+        for (const Step& step : c.steps) {
+            Script(step.draws);
+            service.counterOffer(step.counterOffer);
+        }
+        ASSERT_EQ(random.Remaining(), 0u) << c.name;
+        EXPECT_TRUE(service.Trade().Deal()) << c.name;
+        EXPECT_EQ(service.Trade().Offer(), c.steps.back().counterOffer) << c.name;
+    }
+}
+
+// Many seeded haggles with customers and counter-offers of every kind: whatever the customer
+// answers, he never asks the shop worse than the player's last counter-offer, and a deal he
+// makes is at that counter-offer.
+TEST_F(TradeServiceTest, SweepNoPricePassesTheCounterOffer) {
+    SeededRandom seeded(18);
+    ScopedRandomStream seededScope(seeded);
+    std::mt19937 pick(18);
+    auto between = [&pick](int low, int high) { return std::uniform_int_distribution<int>(low, high)(pick); };
+    for (int haggle = 0; haggle < 20'000; ++haggle) {
+        games.game.Shop().PassiveEmployees().clear();
+        SetCharisma(between(0, 12));
+        const bool seller = between(0, 1) == 1;
+        NPC npc = Make({.type = seller ? NPCType::SELLER : NPCType::BUYER,
+                        .finalPrice = between(1, 60'000),
+                        .impatient = between(0, 1) == 1,
+                        .greed = between(-3, 3)});
+        TradeService service(npc, between(0, 1) * 100, manager, inventory);
+        const Trade& trade = service.Trade();
+        while (!trade.Deal() && !trade.NoDeal() && !trade.LastCall()) {
+            const int counter =
+                std::max(0, static_cast<int>(npc.FinalPrice() * (0.6 + 0.8 * between(0, 100) / 100.0)));
+            service.counterOffer(counter);
+            const std::string where = "haggle " + std::to_string(haggle) + " " + trade.ToString();
+            if (trade.Deal())
+                ASSERT_EQ(trade.Offer(), counter) << where;
+            else if (!trade.NoDeal())
+                ASSERT_TRUE(seller ? trade.Offer() > counter : trade.Offer() < counter) << where;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 using namespace korv;
 using namespace korv::storage;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(CSVLoaderTest, BadSourcesFailWithFileLineAndCellAndLeaveTheTargetAlone) {
     struct Case {
         const char* file;
         int line;  // 0: the file's whole text is `text`; -1: the file is removed
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"BaseItem.csv", 3, "2,Vase,80,SUPER,1950,1980,vase",
@@ -147,6 +148,12 @@ TEST_F(CSVLoaderTest, BadSourcesFailWithFileLineAndCellAndLeaveTheTargetAlone) {
         {"Dialogue.csv", 0, "id,encounterId,description,isStart,baloonTextKey\n",
          "Dialogue.csv line 1: no rows after the header line"},
         {"Generality.csv", 0, "", "Generality.csv: no rows after the header line"},
+        {"Generality.csv", 3, "2,Ren\xE9e,Bianchi,F",
+         "Generality.csv line 3, cell 2: not UTF-8: save the file as UTF-8"},
+        {"Generality.csv", 3, "2,An\0na,Bianchi,F"s,
+         "Generality.csv line 3, cell 2: holds the control character U+0000"},
+        {"Generality.csv", 0, "\xFF\xFEi\0d\0,\0n\0a\0m\0e\0\n\0"s,
+         "Generality.csv: the file is UTF-16: save it as UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

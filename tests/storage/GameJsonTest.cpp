@@ -4,6 +4,7 @@
 
 #include "data/AnalyticsService.h"
 #include "data/Guid.h"
+#include "data/Log.h"
 #include "storage/GameJson.h"
 #include "storage/RecordJson.h"
 #include "storage/SaveFormatError.h"
@@ -138,6 +139,14 @@ TEST(GameJsonTest, DamagedOrInvalidRecordsAreRefusedWithTheFieldsPath) {
     }
 }
 
+TEST(GameJsonTest, AGameAtEitherEndOfTheReputationReadsBack) {
+    for (const int reputation : {1, 100}) {
+        Json game = Json::parse(GoldenText());
+        game["reputation"] = reputation;
+        EXPECT_EQ(GameJson::FromJson(game.dump()).Reputation(), reputation);
+    }
+}
+
 TEST(GameJsonTest, StatisticsWithMoreKeysThanValuesFailWithTheCounts) {
     Json damaged = Json::parse(GoldenText());
     ASSERT_EQ(damaged["gameStats"]["stats"]["values"].size(), 2u);
@@ -162,15 +171,14 @@ TEST(GameJsonTest, TextsThatAreNotJsonOrNotARecordAreRefused) {
         EXPECT_THROW(GameJson::FromJson(text), storage::SaveFormatError) << text;
 }
 
-TEST(GameJsonTest, AGameHoldingBrokenTextGivesNoJsonAndIsReported) {
-    data::RecordingAnalyticsSink sink;
-    data::ScopedAnalyticsSink scope(sink);
+TEST(GameJsonTest, AGameHoldingBrokenTextIsWrittenWithItsBadBytesReplaced) {
+    data::LogCapture log;
     data::Game game = test::SmallGame("bad \xFF byte");
-    EXPECT_FALSE(GameJson::ToJson(game));
-    EXPECT_TRUE(sink.HasError("JSON"));
-    EXPECT_FALSE(GameJson::ToJsonBytes(game));
-    EXPECT_TRUE(sink.HasError("JSON_B"));
-    auto bytes = GameJson::ToJsonBytes(test::SmallGame());
+    auto json = GameJson::ToJson(game);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(GameJson::FromJson(*json).Pc().Nickname(), "bad \xEF\xBF\xBD byte");
+    EXPECT_TRUE(log.Contains(data::LogLevel::Warning, "not UTF-8"));
+    auto bytes = GameJson::ToJsonBytes(game);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), ToJson(test::SmallGame()));
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *json);
 }

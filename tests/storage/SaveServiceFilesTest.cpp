@@ -2,12 +2,14 @@
 
 #include <fstream>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "data/AnalyticsService.h"
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "storage/DataFolders.h"
 #include "storage/SaveService.h"
+#include "storage/SmallGame.h"
 
 using namespace korv;
 using storage::DataFolders;
@@ -116,13 +118,30 @@ TEST(DataFoldersTest, UnwritableOrParentlessCandidatesAreLeftOut) {
 
 TEST(DataFoldersTest, DesktopUsesOnlyThePerUserFolder) {
     test::TempFolder home;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    test::ScopedEnvironment xdg("XDG_DATA_HOME", home.Path().string());
     data::ScopedPlatform desktop(data::Platform::Desktop);
     DataFolders::Reset();
     ASSERT_EQ(DataFolders::Candidates().size(), 1u);
     EXPECT_EQ(DataFolders::Candidates()[0], home / "korvastelle");
     DataFolders::Reset();
-    unsetenv("XDG_DATA_HOME");
+}
+
+// A new account has no ~/.local/share: the folder is made with its parents, as SDL's preference
+// path does, and the game saves and loads there.
+TEST(DataFoldersTest, DesktopAccountWithAnEmptyHomeSavesAndLoads) {
+    test::TempFolder home;
+    test::ScopedEnvironment xdg("XDG_DATA_HOME", std::nullopt);
+    test::ScopedEnvironment homeVariable("HOME", home.Path().string());
+    data::ScopedPlatform desktop(data::Platform::Desktop);
+    DataFolders::Reset();
+    const auto folder = home / ".local/share/korvastelle";
+    ASSERT_EQ(DataFolders::Candidates(), std::vector<std::filesystem::path>{folder});
+    ASSERT_TRUE(SaveService::SaveGame(test::SmallGame("Ada"), true));
+    EXPECT_TRUE(std::filesystem::exists(folder / SaveService::SAVEGAME_FILENAME));
+    auto loaded = SaveService::LoadGame();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Pc().Nickname(), "Ada");
+    DataFolders::Reset();
 }
 
 TEST(SaveScrambleTest, ScrambleRoundTripsNonAsciiTextAndChangesEveryUnit) {

@@ -121,6 +121,14 @@ TEST_F(SaveServiceGameTest, NonAsciiNicknameSurvivesTheScrambledFile) {
     }
 }
 
+// One bad byte in a name used to make every later save fail.
+TEST_F(SaveServiceGameTest, GameHoldingABadByteIsSavedAndLoadsBack) {
+    ASSERT_TRUE(SaveService::SaveGame(test::SmallGame("Ad\xE9la"), false));
+    auto loaded = SaveService::LoadGame();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Pc().Nickname(), "Ad\xEF\xBF\xBDla");
+}
+
 TEST_F(SaveServiceGameTest, BackupFollowsTheSaveOnlyWhenAsked) {
     data::Game game = test::SmallGame();
     ASSERT_TRUE(SaveService::SaveGame(game, true));
@@ -173,10 +181,6 @@ TEST_F(SaveServiceGameTest, GameThatBreaksTheRulesIsNotWrittenOverAGoodSave) {
     broken.SetReputation(0);
     EXPECT_FALSE(SaveService::SaveGame(broken, false));
     EXPECT_TRUE(sink_.HasError("SAVE"));
-    data::Game unwritable = test::SmallGame("bad \xFF byte");
-    EXPECT_FALSE(SaveService::SaveGame(unwritable, false));
-    EXPECT_TRUE(sink_.HasError("JSON"));
-    EXPECT_TRUE(sink_.HasError("SAVE_SKIP"));
     EXPECT_EQ(Slurp(save_), good);
 }
 

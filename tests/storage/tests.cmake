@@ -12,3 +12,6 @@ list(APPEND KORV_TEST_SOURCES
 list(APPEND KORV_TEST_SOURCES
   storage/OptionsServiceTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  storage/AtomicFileTest.cpp
+)

@@ -42,3 +42,34 @@ TEST(CSVReaderTest, GridSplitsAtLineFeedsAndDropsCarriageReturns) {
         EXPECT_EQ(grid[0][3], "");
     }
 }
+
+// The matcher's own stack used to end a quoted text of about 1,364 characters, keeping only the key.
+TEST(CSVReaderTest, AQuotedTextOfAnyLengthIsReadWhole) {
+    for (std::size_t length : {5000u, 100000u}) {
+        std::string text;
+        while (text.size() < length)
+            text += "word, \"quoted\" ";
+        std::string quoted;
+        for (char c : text)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        EXPECT_EQ(CSVReader::SplitCsvLine("key,\"" + quoted + "\",after"),
+                  (std::vector<std::string>{"key", text, "after"}))
+            << length;
+    }
+}
+
+TEST(CSVReaderTest, AMatcherFailureIsToldWithItsLineAndKeepsTheFieldsBeforeIt) {
+    const std::string table = "Key,Text\ngood,fine\nbad,caf\xE9\n";
+    EXPECT_THROW(CSVReader::SplitCsvLine("bad,caf\xE9"), CSVReader::MatchError);
+    try {
+        CSVReader::SplitCsvGrid(table);
+        ADD_FAILURE() << "no error";
+    } catch (const CSVReader::MatchError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("line 3: the field matcher stopped")) << e.what();
+    }
+    std::vector<std::size_t> lines;
+    auto grid =
+        CSVReader::SplitCsvGrid(table, [&](std::size_t line, const std::string&) { lines.push_back(line); });
+    EXPECT_EQ(lines, std::vector<std::size_t>{3});
+    EXPECT_EQ(grid[1][1], "fine");
+}

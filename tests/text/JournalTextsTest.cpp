@@ -59,6 +59,7 @@ notebookItemJobDoneAuthWord,genuine
 notebookItemJobDoneNewEstPrice,est[{price}|{priceDifference}]
 notebookItemJobDoneUnkownWord,unknown
 notebookItemJobDoneFakeCreated,forged[{cost}]
+notebookItemJobDoneFakeFailed,no copy
 startDayAdAuctionToBuyDescription,buy[{itemsNumber}|{enoughSpace}]
 startDayAdAuctionToBuyStorageDescription,storage[{itemsNumber}|{enoughSpace}]
 startDayAdAuctionToBuyEnoughSpace,room
@@ -180,6 +181,8 @@ TEST_F(JournalTextsTest, FinishedTaskReportFollowsTheProfession) {
     task.SetCost(700);
     data::EmployeeTask treasureTask = task;
     treasureTask.SetTreasure(true);
+    data::EmployeeTask failedForgery = task;
+    failedForgery.SetCost(-1);
     struct Case {
         data::EmployeeType type;
         data::InventoryItem item;
@@ -196,6 +199,8 @@ TEST_F(JournalTextsTest, FinishedTaskReportFollowsTheProfession) {
         {data::EmployeeType::FORGER, Owned(300, 200, false), task,
          "done[Forger Ada|Lamp] est[$ 300| (" + GREEN + "+ $ 100" + END + ")] forged[" + RED + "$ 700" + END +
              "]"},
+        {data::EmployeeType::FORGER, Owned(300, 0, false), failedForgery,
+         "done[Forger Ada|Lamp] est[$ 300|] no copy"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextManager::JobDoneDescription(Worker(c.type), c.item, c.task), c.expected)

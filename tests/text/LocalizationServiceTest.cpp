@@ -106,6 +106,17 @@ TEST_F(LocalizationServiceTest, CyclingWrapsAndEverySwitchIsAnnounced) {
     EXPECT_EQ(OptionsService::LocalizationId(), "Italian");
 }
 
+TEST(LocalizationTableTest, AMatcherFailureIsLoggedWithTheTableAndTheLine) {
+    storage::MemoryPreferenceStore store;
+    storage::ScopedPreferenceStore storeScope(store);
+    LogCapture log;
+    test::LocalizationTestTables tables(
+        std::map<std::string, std::string>{{"English", "Key,Text\nhello,Hello\nbad,caf\xE9\nlater,Later\n"}});
+    auto& service = *LocalizationService::Instance();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Localization/English line 3: the field matcher stopped"));
+    EXPECT_EQ(service.GetTextByKey("later"), "Later");
+}
+
 TEST_F(LocalizationServiceTest, AMissingTableFallsBackToEnglish) {
     auto& service = Service();
     service.SetLocalization("German");

@@ -83,3 +83,25 @@ TEXT_LIGHT = LIGHT
 
 # Item pictures share one canvas so that the shelves and the counter can place them alike.
 ITEM_CANVAS = 256
+
+# People: the customers, the story characters and the employees (tools/art/people/).
+# The lightest skin tone: the game darkens the skin layers by each customer's tint.
+SKIN = "#FDDDCC"
+SKIN_SHADE = "#EDBBA4"
+SKIN_LINE = "#C08A72"  # nostrils, creases
+# The shared colour index of hair, eyebrows, cheeks and mouth: position i is one colour on
+# every sheet of those layers (the styled sheets hold the first four).
+HAIR = ["#3B2619", "#7A4526", "#D8AE5A", "#A8491F", "#1E1A1D", "#A9A6A2"]
+LIPS = ["#C4505C", "#A53A4E", "#D9717A", "#B6493A", "#8C2B3C", "#C4817A"]
+ROUGE = ["#E88A8A", "#DA6F7E", "#F29C8C", "#D9805E", "#C2607A", "#E0A090"]
+IRIS = ["#5A3A22", "#3F6E9E", "#4E7A45", "#7A6A3A", "#6C7780", "#2E2420"]
+# Cloth, beside the materials above: sober, worn, rich, rebellious and loud.
+CLOTH = {
+    "charcoal": "#3C3C42", "grey": "#8A8C90", "khaki": "#9C8A5C", "olive": "#6E6B3C", "tan": "#B88A5A",
+    "burgundy": "#7A1F32", "forest": "#2F5A3A", "mustard": "#C99A2E", "sky": "#7FAED6", "rose": "#D9828E",
+    "brick": "#A8503A", "sage": "#8FA886", "plum": "#5E2F5C", "velvet": "#4A1A52", "fur": "#D8CBB8",
+    "dirt": "#7A6A50", "leather": "#2A2426", "denim": "#3E5F8A", "magenta": "#D6288A", "lemon": "#F3D83A",
+    "black": "#1C1718", "royal": "#2F6FD0",
+}
+# Jewels and metals worn.
+JEWEL = {"ruby": "#C8203C", "emerald": "#1E9C62", "diamond": "#CFEFFF", "pearl": "#F2EEE4", "tortoise": "#6B3E22"}
