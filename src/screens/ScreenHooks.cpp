@@ -20,15 +20,18 @@ day::DayHooks ScreenHooks::Hooks() {
 
 engine::Handle<engine::GameObject> ScreenHooks::OpenMessage(const std::string& title, const std::string& text,
                                                             std::optional<data::WindowAudioType> sound) {
-    auto* window = ScreenUtils::OpenWindowWith<menus::GenericWindow>(engine_, AssetBundleManager::GENERIC_BIG_WINDOW);
+    auto* window =
+        ScreenUtils::OpenWindowWith<menus::GenericWindow>(engine_, AssetBundleManager::GENERIC_BIG_WINDOW);
     if (!window)
         return {};
     window->PrintOnWindow(title, text, sound.has_value(), false);
     return &window->Owner();
 }
 
-engine::Handle<engine::GameObject> ScreenHooks::OpenProcessing(const std::string& title, const std::string& text) {
-    auto* window = ScreenUtils::OpenWindowWith<menus::GenericWindow>(engine_, AssetBundleManager::GENERIC_WINDOW);
+engine::Handle<engine::GameObject> ScreenHooks::OpenProcessing(const std::string& title,
+                                                               const std::string& text) {
+    auto* window =
+        ScreenUtils::OpenWindowWith<menus::GenericWindow>(engine_, AssetBundleManager::GENERIC_WINDOW);
     if (!window)
         return {};
     // Only its caller closes it: the back key must leave it alone.

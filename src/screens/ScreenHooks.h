@@ -15,7 +15,8 @@ public:
 
     engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string& text,
                                                    std::optional<data::WindowAudioType> sound) override;
-    engine::Handle<engine::GameObject> OpenProcessing(const std::string& title, const std::string& text) override;
+    engine::Handle<engine::GameObject> OpenProcessing(const std::string& title,
+                                                      const std::string& text) override;
     void ShowTutorialTip(data::TutorialTip tip) override;
     void ShowRateUs() override;
     void SetCurrentScene(day::SceneNames scene) override;

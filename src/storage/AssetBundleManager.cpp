@@ -115,7 +115,8 @@ const engine::Document* AssetBundleManager::GetGenericWindow() {
 const engine::Document* AssetBundleManager::GetGenericWindow(std::string_view windowName) {
     return GetTemplate(GENERIC_WINDOWS_ASSET_BUNDLE_NAME, windowName);
 }
-engine::GameObject* AssetBundleManager::InstantiateWindow(engine::Engine& engine, std::string_view windowName) {
+engine::GameObject* AssetBundleManager::InstantiateWindow(engine::Engine& engine,
+                                                          std::string_view windowName) {
     const engine::Document* document = engine.Documents().Find(engine::DocumentKind::Template, windowName);
     if (!document)
         if (AssetBundleManager* bundles = Instance())

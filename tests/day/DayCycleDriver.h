@@ -117,6 +117,8 @@ public:
         screens::ScreensRegistry::Register(engine.Registry());
         engine.Registry().Register<StandInWindow>();
         engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
+        // The scenes name their sounds and pictures in the packaged bundles.
+        engine.Assets().SetRoot(std::filesystem::path(KORV_PACKAGED_DIR) / "assetbundles" / "windows");
         data::RandomStream::Seed(1234);
     }
     ~DayCycleDriver() {
@@ -137,7 +139,7 @@ public:
     /// The run's first scene, then a new game as character creation leaves it, in the main game.
     void StartNewGame() {
         engine.LoadScene("A0_PreliminaryScene");
-        backend.Step();
+        backend.Step(2);  // the preliminary scene goes on to the main menu by itself
         Games().StartNewGame();
         auto& game = Game();
         game.Pc().SetNickname("Driver");

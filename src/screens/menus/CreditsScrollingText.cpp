@@ -81,9 +81,9 @@ std::string TextSoftware() {
 
 std::string TextLocalization() {
     std::string text;
-    for (const std::string& heading : {WindowTexts::CreditsSpanishLoc(), WindowTexts::CreditsGermanLoc(),
-                                       WindowTexts::CreditsFrenchLoc(), WindowTexts::CreditsPortugueseLoc(),
-                                       WindowTexts::CreditsTurkishLoc()})
+    for (const std::string& heading :
+         {WindowTexts::CreditsSpanishLoc(), WindowTexts::CreditsGermanLoc(), WindowTexts::CreditsFrenchLoc(),
+          WindowTexts::CreditsPortugueseLoc(), WindowTexts::CreditsTurkishLoc()})
         text += Heading(heading) + InlineList({"Korvastelle"});
     return text + SeparatorTitle();
 }
@@ -111,10 +111,11 @@ std::string CreditsScrollingText::TextInitialize() {
     std::string header;
     for (int i = 0; i < 16; ++i)
         header += Sized(TITLE, "\n");
-    return header + TextMainTitle() + TextATeam() + TextGraphics() + TextMusic() + TextSound() + TextSoftware() +
-           TextLocalization() + TextTesters() + TextSpecialThanks() + TextDisclaimer() + Newlines(16) +
-           WindowTexts::CreditsBiggestThanks() + "\n" + Newlines(16) + WindowTexts::CreditsFerrowickMotto() + "\n" +
-           Newlines(16) + WindowTexts::CreditsEnough() + "\n\n\n\n" + Newlines(16);
+    return header + TextMainTitle() + TextATeam() + TextGraphics() + TextMusic() + TextSound() +
+           TextSoftware() + TextLocalization() + TextTesters() + TextSpecialThanks() + TextDisclaimer() +
+           Newlines(16) + WindowTexts::CreditsBiggestThanks() + "\n" + Newlines(16) +
+           WindowTexts::CreditsFerrowickMotto() + "\n" + Newlines(16) + WindowTexts::CreditsEnough() +
+           "\n\n\n\n" + Newlines(16);
 }
 
 void CreditsScrollingText::Start() {

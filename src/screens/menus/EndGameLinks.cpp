@@ -53,8 +53,8 @@ void EndGameLinks::ContinueGame(bool goAnyway) {
         return;
     }
     if (auto* window = ScreenUtils::OpenWindowWith<GenericWindow>(GetEngine(), infiniteModeWindowPrefab))
-        window->PrintOnWindow(text::WindowTexts::InfiniteModeTitle(), text::WindowTexts::InfiniteModeDescription(),
-                              false, false);
+        window->PrintOnWindow(text::WindowTexts::InfiniteModeTitle(),
+                              text::WindowTexts::InfiniteModeDescription(), false, false);
 }
 
 }  // namespace korv::screens::menus

@@ -5,7 +5,8 @@
 namespace korv::screens::menus {
 
 void EndGameMenu::Describe(engine::TypeBuilder& type) {
-    type.Handler("MainMenuButton", &EndGameMenu::MainMenuButton).Handler("GameStatsButton", &EndGameMenu::GameStatsButton);
+    type.Handler("MainMenuButton", &EndGameMenu::MainMenuButton)
+        .Handler("GameStatsButton", &EndGameMenu::GameStatsButton);
 }
 
 void EndGameMenu::MainMenuButton() {

@@ -1,23 +1,27 @@
 #include "screens/menus/FaderCanvass.h"
 
+#include "day/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "day/LevelManager.h"
 
 namespace korv::screens::menus {
 
 void FaderCanvass::Describe(engine::TypeBuilder& type) {
-    type.Handler("FadeDone", &FaderCanvass::FadeDone).Handler("ExecuteDestroy", &FaderCanvass::ExecuteDestroy);
+    type.Handler("FadeDone", &FaderCanvass::FadeDone)
+        .Handler("ExecuteDestroy", &FaderCanvass::ExecuteDestroy);
 }
 
 void FaderCanvass::Awake() {
     Scene().KeepAcrossLoads(Owner());
-    sceneLoaded = GetEngine().AddSceneLoadedListener([self = engine::Handle<FaderCanvass>(this)](const std::string&) {
-        if (self)
-            if (auto* animator = self->GetComponent<engine::Animator>())
-                animator->SetBool(FADE_IN, true);
-    });
+    if (auto* animator = GetComponent<engine::Animator>())
+        animator->SetBool(FADE_OUT, true);
+    sceneLoaded =
+        GetEngine().AddSceneLoadedListener([self = engine::Handle<FaderCanvass>(this)](const std::string&) {
+            if (self)
+                if (auto* animator = self->GetComponent<engine::Animator>())
+                    animator->SetBool(FADE_IN, true);
+        });
 }
 
 void FaderCanvass::Start() {

@@ -27,7 +27,8 @@ void GenericOkCancelWindowCanvas::SetTexts(const std::string& title, const std::
 
 void GenericOkCancelWindowCanvas::InitializeForGPGDownloadOverrideLocalSave() {
     specificWindowInitialization = SpecificWindowInitialization::GPG_DOWNLOAD_OVERRIDE_LOCAL_SAVE;
-    SetTexts(WindowTexts::GPGCloudDownloadOverrideSaveTitle(), WindowTexts::GPGCloudDownloadOverrideSaveDescription());
+    SetTexts(WindowTexts::GPGCloudDownloadOverrideSaveTitle(),
+             WindowTexts::GPGCloudDownloadOverrideSaveDescription());
 }
 
 void GenericOkCancelWindowCanvas::InitializeForMainMenuOverrideSave() {

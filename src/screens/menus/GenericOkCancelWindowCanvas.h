@@ -11,7 +11,10 @@ namespace korv::screens::menus {
 class GenericOkCancelWindowCanvas : public engine::Component {
 public:
     static constexpr std::string_view TYPE_NAME = "GenericOkCancelWindowCanvas";
-    enum class SpecificWindowInitialization { GPG_DOWNLOAD_OVERRIDE_LOCAL_SAVE = 0, MAIN_MENU_OVERRIDE_SAVE = 1 };
+    enum class SpecificWindowInitialization {
+        GPG_DOWNLOAD_OVERRIDE_LOCAL_SAVE = 0,
+        MAIN_MENU_OVERRIDE_SAVE = 1
+    };
     static void Describe(engine::TypeBuilder& type);
 
     void InitializeForGPGDownloadOverrideLocalSave();

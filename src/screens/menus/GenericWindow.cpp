@@ -50,13 +50,14 @@ void GenericWindow::OkButton() {
     Destroy(Owner());
     if (!doNextLevelMessage)
         return;
-    auto* next = ScreenUtils::OpenWindowWith<GenericWindow>(GetEngine(), storage::AssetBundleManager::GENERIC_WINDOW);
+    auto* next =
+        ScreenUtils::OpenWindowWith<GenericWindow>(GetEngine(), storage::AssetBundleManager::GENERIC_WINDOW);
     if (!next)
         return;
     if (auto* source = next->GetComponent<engine::AudioSource>(); source && specialBlip)
         source->SetClip(specialBlip);
-    next->PrintOnWindow(text::JournalTexts::NextLevelReachedTitle(), text::JournalTexts::NextLevelReachedDescription(),
-                        true, false);
+    next->PrintOnWindow(text::JournalTexts::NextLevelReachedTitle(),
+                        text::JournalTexts::NextLevelReachedDescription(), true, false);
 }
 
 }  // namespace korv::screens::menus

@@ -33,7 +33,8 @@ void HelpButton::Open(const char* templateName, const std::string& title, const 
 }
 
 void HelpButton::MainSkillHelpButton() {
-    Open(AssetBundleManager::GENERIC_WINDOW, WindowTexts::PCSkillsHelpTitle(), WindowTexts::PCSkillsDescription());
+    Open(AssetBundleManager::GENERIC_WINDOW, WindowTexts::PCSkillsHelpTitle(),
+         WindowTexts::PCSkillsDescription());
 }
 
 void HelpButton::SkillHelpButton(std::string skill) {
@@ -43,7 +44,8 @@ void HelpButton::SkillHelpButton(std::string skill) {
 }
 
 void HelpButton::MyStoryHelpButton() {
-    Open(AssetBundleManager::GENERIC_WINDOW, WindowTexts::MyStoryHelpTitle(), WindowTexts::MyStoryHelpDescription());
+    Open(AssetBundleManager::GENERIC_WINDOW, WindowTexts::MyStoryHelpTitle(),
+         WindowTexts::MyStoryHelpDescription());
 }
 
 void HelpButton::GPGMenuHelpButton() {
@@ -63,7 +65,8 @@ void HelpButton::PCReputationLevelHelpButton() {
 }
 
 void HelpButton::NPCScanHelpButton() {
-    Open(AssetBundleManager::GENERIC_WINDOW, WindowTexts::ScanNPCHelpTitle(), WindowTexts::ScanNPCHelpDescription());
+    Open(AssetBundleManager::GENERIC_WINDOW, WindowTexts::ScanNPCHelpTitle(),
+         WindowTexts::ScanNPCHelpDescription());
 }
 
 void HelpButton::NPCTraitHelpButton(std::string trait) {

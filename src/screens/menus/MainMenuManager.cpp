@@ -86,13 +86,15 @@ void MainMenuManager::LoadSavedGame() {
             fromBackup = loadedGame.has_value();
         }
         if (!loadedGame) {
-            rules::GameManager::PrintErrorWindow(WindowTexts::GetSavegameIssueDescription(), "ALERT_MAINMENU_NO_LOAD");
+            rules::GameManager::PrintErrorWindow(WindowTexts::GetSavegameIssueDescription(),
+                                                 "ALERT_MAINMENU_NO_LOAD");
             // Nothing to continue: a dead button would only log "No loaded game!".
             SetContinueInteractable(false);
             return;
         }
         if (fromBackup)
-            rules::GameManager::PrintErrorWindow(WindowTexts::GetBackupLoadedDescription(), "ALERT_MAINMENU_BACKUP");
+            rules::GameManager::PrintErrorWindow(WindowTexts::GetBackupLoadedDescription(),
+                                                 "ALERT_MAINMENU_BACKUP");
         ClearOtherLanguageTexts(*loadedGame);
     } catch (const std::exception& e) {
         data::Log::Error(std::string("The saved game cannot be loaded: ") + e.what());
@@ -118,7 +120,8 @@ void MainMenuManager::SetContinueLabel() {
     auto* button = continueButton.Get();
     auto* label = button ? button->GetComponentInChildren<engine::Text>(true) : nullptr;
     if (label)
-        label->SetText(loadedGame && loadedGame->InfiniteMode() ? WindowTexts::JustOneMoreDay() : WindowTexts::Continue());
+        label->SetText(loadedGame && loadedGame->InfiniteMode() ? WindowTexts::JustOneMoreDay()
+                                                                : WindowTexts::Continue());
 }
 
 void MainMenuManager::SetContinueInteractable(bool interactable) {
@@ -146,7 +149,8 @@ void MainMenuManager::ContinueGame(bool goAnyway) {
         return;
     }
     if (auto* window = ScreenUtils::OpenWindowWith<GenericWindow>(GetEngine(), infiniteModeWindowPrefab))
-        window->PrintOnWindow(WindowTexts::InfiniteModeTitle(), WindowTexts::InfiniteModeDescription(), false, false);
+        window->PrintOnWindow(WindowTexts::InfiniteModeTitle(), WindowTexts::InfiniteModeDescription(), false,
+                              false);
     buttonPressed = false;
 }
 
@@ -163,7 +167,8 @@ void MainMenuManager::StartGame(bool goAnyway) {
         return;
     }
     PlayClip(warningSound);
-    if (auto* window = ScreenUtils::OpenWindowWith<GenericOkCancelWindowCanvas>(GetEngine(), overrideGameWindow))
+    if (auto* window =
+            ScreenUtils::OpenWindowWith<GenericOkCancelWindowCanvas>(GetEngine(), overrideGameWindow))
         window->InitializeForMainMenuOverrideSave();
     buttonPressed = false;
 }
@@ -197,7 +202,12 @@ void MainMenuManager::ShareButton() {
 }
 
 void MainMenuManager::LoadStringFromCloud(std::string cloudData) {
-    auto fromCloud = storage::SaveService::SaveFromCloud(cloudData);
+    std::optional<data::Game> fromCloud;
+    try {
+        fromCloud = storage::SaveService::SaveFromCloud(cloudData);
+    } catch (const std::exception& e) {
+        data::Log::Error(std::string("The cloud record cannot be read: ") + e.what());
+    }
     // A record that makes no game leaves the menu, and the game it offers, as they were.
     if (!fromCloud) {
         data::Log::Error("LOAD_C is null");

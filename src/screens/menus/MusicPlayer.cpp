@@ -88,7 +88,8 @@ void MusicPlayer::SetPlayingMusicWithDelay(const engine::AudioClipPtr& audioClip
     else
         music.Play();
     std::ostringstream line;
-    line << "Setting music " << (audioClip ? audioClip->name : std::string("(none)")) << " and delay " << delay;
+    line << "Setting music " << (audioClip ? audioClip->name : std::string("(none)")) << " and delay "
+         << delay;
     data::Log::Info(line.str());
 }
 
@@ -142,8 +143,8 @@ engine::AudioClipPtr MusicPlayer::GetShopMusicToBePlayed() const {
     if (auto* games = rules::GameManager::Instance(); games && games->HasGame())
         if (const auto& shop = games->Game().Shop().BaseShop())
             position = shop->Position();
-    return DistrictClip(position, suburbsClip.clip, commercialClip.clip, downtownClip.clip, mainStreetClip.clip,
-                        mainThemeClip.clip);
+    return DistrictClip(position, suburbsClip.clip, commercialClip.clip, downtownClip.clip,
+                        mainStreetClip.clip, mainThemeClip.clip);
 }
 
 engine::Routine MusicPlayer::Watch() {

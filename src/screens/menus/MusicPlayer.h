@@ -33,7 +33,8 @@ public:
     /// The tune of the current shop's district; the main theme without a game or a district.
     engine::AudioClipPtr GetShopMusicToBePlayed() const;
     static engine::AudioClipPtr DistrictClip(std::optional<data::Position> position,
-                                             const engine::AudioClipPtr& suburbs, const engine::AudioClipPtr& commercial,
+                                             const engine::AudioClipPtr& suburbs,
+                                             const engine::AudioClipPtr& commercial,
                                              const engine::AudioClipPtr& downtown,
                                              const engine::AudioClipPtr& mainStreet,
                                              const engine::AudioClipPtr& mainTheme);

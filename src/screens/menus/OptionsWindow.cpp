@@ -62,7 +62,8 @@ void OptionsWindow::Start() {
         toggle->SetIsOnWithoutNotify(OptionsService::SkipQueue());
     if (auto* toggle = showBetaUpdatesToggle.Get())
         toggle->SetIsOnWithoutNotify(OptionsService::ShowBetaUpdates());
-    TintTutorialButtons(OptionsService::AllTutorialTipsAreHidden(), OptionsService::AllTutorialTipsAreVisible());
+    TintTutorialButtons(OptionsService::AllTutorialTipsAreHidden(),
+                        OptionsService::AllTutorialTipsAreVisible());
     if (GetEngine().ActiveSceneName() == data::EnumName(day::SceneNames::AA_MainMenu))
         if (engine::GameObject* back = Owner().Find("Options/GoBackToMenuButton"))
             back->SetActive(false);

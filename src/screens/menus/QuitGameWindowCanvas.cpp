@@ -8,7 +8,8 @@
 namespace korv::screens::menus {
 
 void QuitGameWindowCanvas::Describe(engine::TypeBuilder& type) {
-    type.Handler("OkButton", &QuitGameWindowCanvas::OkButton).Handler("CancelButton", &QuitGameWindowCanvas::CancelButton);
+    type.Handler("OkButton", &QuitGameWindowCanvas::OkButton)
+        .Handler("CancelButton", &QuitGameWindowCanvas::CancelButton);
 }
 
 void QuitGameWindowCanvas::Start() {

@@ -47,8 +47,8 @@ void TutorialWindowCanvas::XButton() {
 void TutorialWindowCanvas::ShowIfNotHidden(engine::Engine& engine, data::TutorialTip tip) {
     if (storage::OptionsService::IsTutorialTipHidden(tip))
         return;
-    if (auto* window =
-            ScreenUtils::OpenWindowWith<TutorialWindowCanvas>(engine, storage::AssetBundleManager::TUTORIAL_WINDOW))
+    if (auto* window = ScreenUtils::OpenWindowWith<TutorialWindowCanvas>(
+            engine, storage::AssetBundleManager::TUTORIAL_WINDOW))
         window->Initialize(tip, true);
 }
 
