@@ -164,7 +164,7 @@ std::vector<BundleSource> BundleBuilder::ReadAll(const fs::path& artRoot) {
     for (const auto& entry : fs::directory_iterator(artRoot))
         if (entry.is_directory())
             folders.push_back(entry.path());
-        else if (entry.path().extension() != ".md")  // the style guide lives beside the bundles
+        else if (entry.path().extension() != ".md")  // the style notes live beside the bundles
             throw ArtError(entry.path().string() + ": the art folder holds one folder per bundle");
     std::sort(folders.begin(), folders.end());
     std::vector<BundleSource> bundles;
