@@ -79,19 +79,20 @@ def hand_points(sk, s):
     """A hand hanging at the side, its thumb towards the body."""
     hx, hy = side(sk["hand"], s)
     rx, ry = sk["hand_r"]
-    pts = [(-0.7, -1.0), (0.75, -1.0), (1.0, -0.2), (1.05, 0.55), (0.6, 1.05), (-0.1, 1.1), (-0.6, 0.8),
-           (-0.85, 0.45), (-1.35, 0.2), (-1.2, -0.15), (-0.85, -0.35)]
+    pts = [(-0.75, -1.0), (0.75, -1.0), (1.0, -0.15), (0.98, 0.6), (0.55, 1.08), (-0.15, 1.12), (-0.7, 0.85),
+           (-0.9, 0.4), (-1.12, 0.12), (-1.08, -0.3), (-0.85, -0.55)]
     return [(hx + s * u * rx, hy + v * ry) for u, v in pts]
 
 
-def draw_body(sv, sex):
-    """The tinted body: skin from head to feet, drawn in the lightest skin tone."""
+def draw_body(sv, sex, legs=True):
+    """The tinted body: skin from head to feet, drawn in the lightest skin tone (a bust leaves
+    out the legs)."""
     from colours import C
     from shapes import limb
 
     skin, shade_skin = C["skin"], C["skin_shade"]
     sk = SKELETONS[sex]
-    for s in (1, -1):
+    for s in (1, -1) if legs else ():
         sv.part(limb(leg_spine(sk, s), sk["leg_w"]), skin)
     for s in (1, -1):
         sv.part(limb(arm_spine(sk, s), sk["arm_w"]), skin)

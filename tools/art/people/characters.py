@@ -77,7 +77,7 @@ def policeman():
         _badge_star(sv, CX - 50, 360, 17, C["steel"])
         sv.part([(CX + 84, 470, "c"), (CX + 104, 470, "c"), (CX + 104, 520, "c"), (CX + 84, 520, "c")], C["ink"])  # the radio on the belt
         clothes.draw_shoes(sv, "M", "professionale", 0)
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         face.ears_neutro(sv, sk, "M", 0)
         # The peaked cap, over the hair.
         sv.part(hair.fit(sk, [(170, 100), (176, 56), (250, 30), (324, 56), (330, 100)]), C["navy"], round_=True)
@@ -100,11 +100,11 @@ def special_agent():
                                           length="coat", belt=darker(C["charcoal"], 0.2), buckle=C["steel"], bottom=C["ink"], legs="trousers",
                                           buttons=C["ink"], button_x=24, button_count=3))
         clothes.draw_shoes(sv, "F", "professionale", 0)
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         lx, ly = body.side(sk["hand"], -1)  # the case file under her hand
         sv.part([(lx - 34, ly - 60, "c"), (lx + 22, ly - 64, "c"), (lx + 26, ly + 10, "c"), (lx - 30, ly + 14, "c")], C["tan"])
         sv.part([(lx - 26, ly - 52, "c"), (lx + 14, ly - 54, "c"), (lx + 16, ly - 40, "c"), (lx - 24, ly - 38, "c")], C["white"], flat=True)
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         face.ears_neutro(sv, sk, "F", 0)
         ex = CX + sk["head_rx"] + 4  # the earpiece and its coiled wire
         sv.dot(ex, sk["eye_y"] + 14, 6, C["ink"])
@@ -123,20 +123,20 @@ def travelling_trader():
         body.draw_body(sv, "M")
         hair.hair_man(sv, sk, "neutro", 4)
         _face(sv, "M", brows=("neutro", 4), eyes=("neutro", 0), mouth=("stravagante", 0), nose=("neutro", 4))
-        face._moustache(sv, sk, HAIR[4], "walrus")
+        face.moustache(sv, sk, HAIR[4], "walrus")
         clothes.draw_outfit(sv, "M", dict(top=C["white"], sleeves="three_quarter", neck="v", collar=C["white"], buttons=C["brown"], button_count=3,
                                           bottom=C["denim"], legs="jeans", belt=C["brown"], buckle=C["gold"], length="long",
                                           emblem=_embroidery))
         y = sk["shoulder_y"] - 20  # the neckerchief
         sv.part([(CX - 40, y), (CX + 40, y), (CX + 14, y + 30), (CX, y + 60), (CX - 14, y + 30)], C["scarlet"])
         clothes.draw_shoes(sv, "M", "neutro", 3)
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         lx, ly = body.side(sk["hand"], -1)  # a small crate on his hip
         sv.part([(lx - 30, ly - 40, "c"), (lx + 62, ly - 40, "c"), (lx + 62, ly + 30, "c"), (lx - 30, ly + 30, "c")], C["tan"])
         for k in range(3):
             sv.line([(lx - 26, ly - 24 + k * 22), (lx + 58, ly - 24 + k * 22)], darker(C["tan"], 0.3), 3)
         sv.dot(lx + 30, ly - 50, 10, C["gold"])
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         face.ears_neutro(sv, sk, "M", 1)
         # A wide traveller's hat, tipped back.
         sv.part(hair.fit(sk, [(196, 76), (210, 36), (250, 24), (290, 36), (304, 76)]), C["mustard"], round_=True)
@@ -163,11 +163,11 @@ def henchman():
     with skin("light"):
         body.draw_body(sv, "M")
         _face(sv, "M", brows=("trasandato", 0), eyes=("neutro", 3), nose=("ribelle", 2), mouth=("trasandato", 0), cheeks=("trasandato", 0))
-        clothes.draw_outfit(sv, "M", dict(top=C["charcoal"], top_pattern=clothes._stripe(C["charcoal"], C["grey"], 14, ratio=0.85), neck="deep_v",
+        clothes.draw_outfit(sv, "M", dict(top=C["charcoal"], top_pattern=clothes.stripe(C["charcoal"], C["grey"], 14, ratio=0.85), neck="deep_v",
                                           shirt=C["ink"], tie=C["white"], lapels=darker(C["charcoal"], 0.2), bottom=C["charcoal"],
-                                          bottom_pattern=clothes._stripe(C["charcoal"], C["grey"], 7, ratio=0.85), length="long", bulk=8))
+                                          bottom_pattern=clothes.stripe(C["charcoal"], C["grey"], 7, ratio=0.85), length="long", bulk=8))
         clothes.draw_shoes(sv, "M", "professionale", 2)
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         hx, hy = body.side(sk["hand"], 1)  # the spoon
         sv.line([(hx + 2, hy + 6), (hx + 22, hy - 110)], C["outline"], 12)
         sv.line([(hx + 2, hy + 6), (hx + 22, hy - 110)], C["steel"], 7)
@@ -175,10 +175,10 @@ def henchman():
         sv.ellipse(hx + 22, hy - 146, 8, 14, C["white"], opacity=0.7)
         lx, ly = body.side(sk["hand"], -1)  # the little notebook
         sv.part([(lx - 18, ly - 4, "c"), (lx + 16, ly - 4, "c"), (lx + 16, ly + 40, "c"), (lx - 18, ly + 40, "c")], C["burgundy"])
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         face.ears_trasandato(sv, sk, "M", 0)
         sv.part(hair.fit(sk, [(166, 120), (180, 66), (250, 44), (320, 56), (342, 96), (380, 118), (340, 132), (250, 128), (170, 132)]), C["grey"],
-                pattern=clothes._stripe(C["grey"], darker(C["grey"], 0.15), 10)(sv))
+                pattern=clothes.stripe(C["grey"], darker(C["grey"], 0.15), 10)(sv))
     sv.end()
     sv.end()
     return sv.text()
@@ -225,9 +225,9 @@ def collector():
                     HAIR[5], round_=True)
         _face(sv, "M", brows=None, eyes=("professionale", 1), nose=("neutro", 1))
         face.brows_trasandato(sv, sk, "M", 3, colour=lighter(HAIR[5], 0.4))
-        face._lips(sv, sk, 18, 5)
-        face._moustache(sv, sk, lighter(HAIR[5], 0.5), "walrus")
-        clothes.draw_outfit(sv, "M", dict(top=C["tan"], top_pattern=clothes._stripe(C["tan"], darker(C["tan"], 0.12), 16), neck="deep_v",
+        face.lips(sv, sk, 18, 5)
+        face.moustache(sv, sk, lighter(HAIR[5], 0.5), "walrus")
+        clothes.draw_outfit(sv, "M", dict(top=C["tan"], top_pattern=clothes.stripe(C["tan"], darker(C["tan"], 0.12), 16), neck="deep_v",
                                           shirt=C["white"], bow=C["forest"], lapels=darker(C["tan"], 0.15), elbow_patch=C["brown"], bottom=C["brown"],
                                           length="long", pocket=True, pocket_square=C["mustard"]))
         sv.line([(CX + 10, 420), (CX + 40, 450), (CX + 70, 430)], C["gold"], 3)  # the watch chain
@@ -245,22 +245,27 @@ def tycoon():
     sk = SKELETONS["M"]
     with skin("warm"):
         body.draw_body(sv, "M")
-        hair.hair_man(sv, sk, "prezioso", 0)
-        _face(sv, "M", brows=("prezioso", 3), eyes=("neutro", 1), nose=("prezioso", 1))
+        hair.hair_man(sv, sk, "prezioso", 0, colour=HAIR[2])
+        _face(sv, "M", brows=("prezioso", 2), eyes=("neutro", 1), nose=("prezioso", 1))
         y = sk["mouth_y"]  # the grin, every tooth on show
         sv.part([(CX - 30, y - 4), (CX, y + 2), (CX + 30, y - 4), (CX + 20, y + 18), (CX, y + 24), (CX - 20, y + 18)], C["white"])
         sv.line([(CX - 26, y + 4), (CX + 26, y + 4)], C["outline"], 2)
-        for x, yy in ((CX + 36, y - 16), (CX + 44, y - 6)):
+        for x, yy in ((CX + 30, y - 12), (CX + 38, y + 2)):
             sv.line([(x - 6, yy), (x + 6, yy)], C["lemon"], 3)
             sv.line([(x, yy - 6), (x, yy + 6)], C["lemon"], 3)
         clothes.draw_outfit(sv, "M", dict(top=C["royal"], neck="deep_v", shirt=C["white"], tie=C["gold"], lapels=C["gold"], bottom=C["royal"], length="long",
                                           pocket=True, pocket_square=C["gold"], buttons=C["gold"], button_count=2, button_x=12))
         clothes.draw_shoes(sv, "M", "prezioso", 2)
-        clothes._hands(sv, sk)
+        clothes.hands(sv, sk)
         hx, hy = body.side(sk["hand"], 1)  # a wad of notes
-        sv.part([(hx - 22, hy - 10, "c"), (hx + 26, hy - 18, "c"), (hx + 30, hy + 12, "c"), (hx - 18, hy + 20, "c")], C["sage"])
-        sv.part([(hx - 4, hy - 14, "c"), (hx + 6, hy - 16, "c"), (hx + 10, hy + 16, "c"), (hx, hy + 18, "c")], C["gold"], flat=True)
-        clothes._hands(sv, sk)
+        for k in range(5):  # a fan of banknotes
+            a = math.radians(-120 + k * 16)
+            tip = (hx + 70 * math.cos(a), hy + 70 * math.sin(a))
+            side_ = (math.cos(a + math.pi / 2) * 13, math.sin(a + math.pi / 2) * 13)
+            sv.part([(hx - side_[0], hy - side_[1], "c"), (hx + side_[0], hy + side_[1], "c"), (tip[0] + side_[0], tip[1] + side_[1], "c"),
+                     (tip[0] - side_[0], tip[1] - side_[1], "c")], C["sage"])
+            sv.dot((hx + tip[0] * 2) / 3, (hy + tip[1] * 2) / 3, 5, darker(C["sage"], 0.3))
+        clothes.hands(sv, sk)
         clothes.draw_arms(sv, "M", "prezioso", 0)
         face.ears_neutro(sv, sk, "M", 0)
     sv.end()

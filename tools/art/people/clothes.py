@@ -14,6 +14,8 @@ from shapes import darker, lighter, limb, mix
 
 def _legs(sv, sk, o):
     kind = o.get("legs", "trousers")
+    if kind == "none":
+        return
     colour = o["bottom"]
     pattern = o.get("bottom_pattern")
     hip, waist = sk["hip_y"], sk["waist_y"]
@@ -184,7 +186,8 @@ def _skirt_polka(dot, bottom):
     return draw
 
 
-def _stripe(a, b, n=8, vertical=True, ratio=0.5):
+def stripe(a, b, n=8, vertical=True, ratio=0.5):
+    """A striped cloth, made when the picture is drawn."""
     return lambda sv: sv.stripes(a, b, n, vertical, ratio)
 
 
@@ -220,9 +223,10 @@ OUTFITS = {
         dict(top=C["sky"], sleeves="short", bottom=C["denim"], legs="jeans", belt=C["brown"]),
         dict(top=C["forest"], sleeves="short", neck="v", collar=C["forest"], buttons=C["white"], button_count=2, bottom=C["khaki"], belt=C["brown"]),
         dict(top=C["burgundy"], bottom=C["charcoal"], cuffs=darker(C["burgundy"], 0.2), length="long"),
-        dict(top=C["brick"], top_pattern=_stripe(C["brick"], darker(C["brick"], 0.3), 9), collar=C["brick"], buttons=C["white"], bottom=C["denim"], legs="jeans",
+        dict(top=C["brick"], top_pattern=stripe(C["brick"], darker(C["brick"], 0.3), 9), collar=C["brick"], buttons=C["white"], bottom=C["denim"], legs="jeans",
              belt=C["brown"]),
-        dict(top=C["grey"], bottom=C["navy"], zip=C["steel"], length="long", pocket=True),
+        dict(top=C["denim"], neck="open", shirt=C["white"], collar=C["denim"], buttons=C["steel"], button_x=22, button_count=3, bottom=C["charcoal"],
+             length="long"),
         dict(top=C["mustard"], neck="v", shirt=C["white"], buttons=C["brown"], button_x=16, bottom=C["brown"], length="long"),
     ],
     ("M", "professionale"): [
@@ -238,7 +242,7 @@ OUTFITS = {
         dict(top=C["dirt"], neck="v", shirt=C["fur"], buttons=C["steel"], button_x=14, bottom=C["charcoal"], legs="baggy", elbow_patch=C["tan"], length="long",
              patches=C["olive"]),
         dict(top=mix(C["denim"], C["grey"], 0.5), sleeves="long", bottom=mix(C["denim"], C["grey"], 0.5), legs="baggy", zip=C["steel"], stains=True, length="long"),
-        dict(top=C["olive"], top_pattern=_stripe(C["olive"], C["khaki"], 5), bottom=C["olive"], legs="baggy", holes=True, stains=True, length="long"),
+        dict(top=C["olive"], top_pattern=stripe(C["olive"], C["khaki"], 5), bottom=C["olive"], legs="baggy", holes=True, stains=True, length="long"),
     ],
     ("M", "prezioso"): [
         dict(top=C["velvet"], neck="deep_v", shirt=C["cream"], bow=C["ink"], lapels=C["ink"], buttons=C["gold"], button_count=2, button_x=12,
@@ -253,11 +257,11 @@ OUTFITS = {
              belt=C["ink"], studs=True),
         dict(top=C["ink"], sleeves="short", emblem=_skull, bottom=C["ink"], legs="jeans", belt=C["leather"], studs=True, holes=True),
         dict(top=C["denim"], sleeves="none", neck="open", shirt=C["ink"], emblem=_patches, bottom=C["charcoal"], legs="jeans", belt=C["ink"], studs=True),
-        dict(top=C["burgundy"], top_pattern=_stripe(C["burgundy"], C["ink"], 6, ratio=0.6), bottom=C["ink"], legs="jeans", holes=True, belt=C["leather"]),
+        dict(top=C["burgundy"], top_pattern=stripe(C["burgundy"], C["ink"], 6, ratio=0.6), bottom=C["ink"], legs="jeans", holes=True, belt=C["leather"]),
     ],
     ("M", "stravagante"): [
-        dict(top=C["magenta"], top_pattern=_stripe(C["magenta"], C["lemon"], 6), neck="deep_v", shirt=C["lemon"], lapels=C["lemon"], bow=C["teal"],
-             bottom=C["magenta"], bottom_pattern=_stripe(C["magenta"], C["lemon"], 3), length="long"),
+        dict(top=C["magenta"], top_pattern=stripe(C["magenta"], C["lemon"], 6), neck="deep_v", shirt=C["lemon"], lapels=C["lemon"], bow=C["teal"],
+             bottom=C["magenta"], bottom_pattern=stripe(C["magenta"], C["lemon"], 3), length="long"),
         dict(top=C["teal"], sleeves="short", neck="open", shirt=C["teal"], emblem=_flowers, bottom=C["white"], length="long", collar=C["teal"]),
         dict(top=C["violet"], neck="deep_v", shirt=C["white"], lapels=C["gold"], sequins=C["gold"], bottom=C["violet"], legs="trousers", length="long",
              bow=C["scarlet"]),
@@ -267,7 +271,8 @@ OUTFITS = {
         dict(top=C["white"], neck="scoop", sleeves="short", bottom=C["navy"], legs="skirt", tights=C["fur"]),
         dict(top=C["rose"], sleeves="short", bottom=C["denim"], legs="jeans"),
         dict(top=C["sky"], emblem=_polka(C["white"]), sleeves="short", neck="v", bottom=C["sky"], legs="skirt", belt=C["navy"], buckle=C["white"]),
-        dict(top=C["sage"], bottom=C["charcoal"], length="long", cuffs=darker(C["sage"], 0.2)),
+        dict(top=C["white"], top_pattern=stripe(C["white"], C["navy"], 9, vertical=False, ratio=0.6), neck="scoop", bottom=C["denim"], legs="jeans",
+             length="long"),
         dict(top=C["mustard"], neck="v", shirt=C["white"], buttons=C["brown"], button_x=14, bottom=C["brown"], legs="skirt", tights=C["charcoal"]),
         dict(top=C["brick"], collar=C["white"], buttons=C["white"], bottom=C["brick"], legs="skirt", belt=C["brown"], sleeves="three_quarter"),
     ],
@@ -281,7 +286,7 @@ OUTFITS = {
     ],
     ("F", "trasandato"): [
         dict(top=mix(C["khaki"], C["fur"], 0.5), bulk=14, length="tunic", bottom=C["charcoal"], legs="leggings", holes=True, stains=True, cuffs=C["khaki"]),
-        dict(top=mix(C["sky"], C["grey"], 0.6), top_pattern=_stripe(mix(C["sky"], C["grey"], 0.6), lighter(mix(C["sky"], C["grey"], 0.6), 0.3), 10, vertical=False), sleeves="three_quarter", bottom=mix(C["sky"], C["grey"], 0.6), legs="long_skirt",
+        dict(top=mix(C["sky"], C["grey"], 0.6), top_pattern=stripe(mix(C["sky"], C["grey"], 0.6), lighter(mix(C["sky"], C["grey"], 0.6), 0.3), 10, vertical=False), sleeves="three_quarter", bottom=mix(C["sky"], C["grey"], 0.6), legs="long_skirt",
              stains=True, length="long", buttons=C["steel"], button_count=3),
         dict(top=C["dirt"], neck="v", shirt=C["fur"], bottom=C["dirt"], legs="baggy", zip=C["steel"], length="long", patches=C["brick"], elbow_patch=C["khaki"]),
         dict(top=mix(C["plum"], C["grey"], 0.5), bulk=10, bottom=C["charcoal"], legs="baggy", holes=True, length="long", stains=True),
@@ -297,7 +302,7 @@ OUTFITS = {
         dict(top=C["leather"], neck="open", shirt=C["scarlet"], lapels=C["charcoal"], zip=C["steel"], bottom=C["ink"], legs="mini", tights=C["black"],
              fishnet=True, belt=C["ink"], studs=True),
         dict(top=C["ink"], sleeves="short", emblem=_skull, length="cropped", bottom=C["denim"], legs="jeans", holes=True, belt=C["leather"], studs=True),
-        dict(top=C["ink"], sleeves="short", bottom=C["burgundy"], bottom_pattern=_stripe(C["burgundy"], C["ink"], 5, ratio=0.7), legs="skirt",
+        dict(top=C["ink"], sleeves="short", bottom=C["burgundy"], bottom_pattern=stripe(C["burgundy"], C["ink"], 5, ratio=0.7), legs="skirt",
              tights=C["ink"], belt=C["leather"], studs=True),
         dict(top=C["denim"], sleeves="none", neck="open", shirt=C["ink"], emblem=_patches, bottom=C["ink"], legs="leggings", holes=True),
     ],
@@ -305,7 +310,7 @@ OUTFITS = {
         dict(top=C["scarlet"], emblem=_polka(C["white"]), neck="scoop", sleeves="short", puffy=True, bottom=C["scarlet"],
              skirt_emblem=_skirt_polka(C["white"], 700), legs="skirt", belt=C["lemon"], buckle=C["lemon"]),
         dict(top=C["teal"], sequins=C["lemon"], neck="deep_v", sleeves="none", bottom=C["teal"], legs="gown"),
-        dict(top=C["orange"], top_pattern=_stripe(C["orange"], C["magenta"], 5, vertical=False), sleeves="long", puffy=True, bottom=C["magenta"],
+        dict(top=C["orange"], top_pattern=stripe(C["orange"], C["magenta"], 5, vertical=False), sleeves="long", puffy=True, bottom=C["magenta"],
              legs="long_skirt", belt=C["lemon"]),
         dict(top=C["mustard"], emblem=_polka(C["brown"]), fur=C["magenta"], length="coat", bottom=C["violet"], legs="trousers", buttons=C["ink"],
              button_x=22),
@@ -548,7 +553,8 @@ def draw_arms(sv, sex, model, i):
 
 # -- hands (tinted) -------------------------------------------------------------------------
 
-def _hands(sv, sk, glove=None):
+def hands(sv, sk, glove=None):
+    """Both hands at the sides, bare (in the tinted skin) or gloved."""
     for s in (-1, 1):
         sv.part(hand_points(sk, s), glove or C["skin"])
 
@@ -559,7 +565,7 @@ def draw_hands(sv, sex, model, i):
     hx, hy = side(sk["hand"], 1)
     lx, ly = side(sk["hand"], -1)
     if model == "professionale":
-        _hands(sv, sk)
+        hands(sv, sk)
         if i == 0:  # a briefcase
             sv.part([(lx - 50, ly + 14, "c"), (lx + 30, ly + 14, "c"), (lx + 34, ly + 84, "c"), (lx - 54, ly + 84, "c")], C["brown"])
             sv.line([(lx - 14, ly + 14), (lx - 14, ly + 2), (lx + 2, ly + 2), (lx + 2, ly + 14)], C["ink"], 4)
@@ -577,9 +583,9 @@ def draw_hands(sv, sex, model, i):
                 sv.line([(lx - 16, ly - 30 + k * 12), (lx + 12, ly - 30 + k * 12)], C["grey"], 2)
             sv.line([(hx - 6, hy - 4), (hx + 10, hy - 36)], C["ink"], 5)
         if i in (0, 3):  # the hand over the handle
-            _hands(sv, sk)
+            hands(sv, sk)
     elif model == "trasandato":
-        _hands(sv, sk)
+        hands(sv, sk)
         if i == 0:  # a crumpled plastic bag
             sv.part([(lx - 26, ly + 10), (lx + 26, ly + 12), (lx + 36, ly + 70), (lx, ly + 84), (lx - 34, ly + 72)], C["fur"])
             sv.line([(lx - 12, ly + 30), (lx - 4, ly + 60)], C["steel"], 2)
@@ -590,14 +596,14 @@ def draw_hands(sv, sex, model, i):
         elif i == 2:  # a paper cup
             sv.part([(hx - 16, hy - 44, "c"), (hx + 16, hy - 44, "c"), (hx + 12, hy + 4, "c"), (hx - 12, hy + 4, "c")], C["white"])
             sv.line([(hx - 14, hy - 30), (hx + 14, hy - 30)], C["brick"], 4)
-            _hands(sv, sk)
+            hands(sv, sk)
         else:  # fingerless woollen gloves
-            _hands(sv, sk, C["dirt"])
+            hands(sv, sk, C["dirt"])
             for s in (-1, 1):
                 x, y = side(sk["hand"], s)
                 sv.part([(x - rx * 0.7, y + ry * 0.2), (x + rx * 0.7, y + ry * 0.2), (x + rx * 0.5, y + ry), (x - rx * 0.4, y + ry)], C["skin"])
     elif model == "prezioso":
-        _hands(sv, sk, C["white"] if i == 3 else None)
+        hands(sv, sk, C["white"] if i == 3 else None)
         if i == 0:  # rings
             for s in (-1, 1):
                 x, y = side(sk["hand"], s)
@@ -606,7 +612,7 @@ def draw_hands(sv, sex, model, i):
         elif i == 1:  # a cane with a golden knob
             sv.line([(hx + 2, hy - 14), (hx + 18, 960)], C["ink"], 8)
             sv.dot(hx, hy - 18, 11, C["gold"])
-            _hands(sv, sk)
+            hands(sv, sk)
         elif i == 2:  # a little handbag
             sv.line([(lx - 16, ly), (lx - 8, ly + 30), (lx + 16, ly + 30), (lx + 16, ly)], C["gold"], 3)
             sv.part([(lx - 24, ly + 30, "c"), (lx + 26, ly + 30, "c"), (lx + 22, ly + 70, "c"), (lx - 20, ly + 70, "c")], C["burgundy"])
@@ -618,48 +624,48 @@ def draw_hands(sv, sex, model, i):
                 sv.dot(x, y + 4, 5, C["diamond"])
     elif model == "ribelle":
         if i == 0:  # fingerless black gloves
-            _hands(sv, sk, C["leather"])
+            hands(sv, sk, C["leather"])
             for s in (-1, 1):
                 x, y = side(sk["hand"], s)
                 sv.part([(x - rx * 0.7, y + ry * 0.25), (x + rx * 0.7, y + ry * 0.25), (x + rx * 0.5, y + ry), (x - rx * 0.4, y + ry)], C["skin"])
                 sv.dot(x, y - 6, 3, C["steel"])
         elif i == 1:  # skull rings
-            _hands(sv, sk)
+            hands(sv, sk)
             for s in (-1, 1):
                 x, y = side(sk["hand"], s)
                 sv.dot(x, y + 6, 6, C["steel"])
                 sv.dot(x - 2, y + 5, 1.5, C["ink"])
                 sv.dot(x + 2, y + 5, 1.5, C["ink"])
         elif i == 2:  # a bike chain in the hand
-            _hands(sv, sk)
+            hands(sv, sk)
             for k in range(7):
                 sv.ellipse(hx + 4 + (k % 2) * 4, hy + 16 + k * 12, 5, 7, "none", C["steel"], 3)
         else:  # taped knuckles
-            _hands(sv, sk)
+            hands(sv, sk)
             for s in (-1, 1):
                 x, y = side(sk["hand"], s)
                 for k in range(3):
                     sv.line([(x - 10, y - 6 + k * 6), (x + 10, y - 4 + k * 6)], C["white"], 3)
     else:  # stravagante
         if i == 0:  # long satin gloves
-            _hands(sv, sk, C["magenta"])
+            hands(sv, sk, C["magenta"])
             for s in (-1, 1):
                 x, y = arm_spine(sk, s)[2]
                 sv.part(limb([(x, y - 70), (x + s * 1, y - 20), (x + s * 2, y + 10)], [sk["arm_w"][2] + 6] * 3, caps=False), C["magenta"])
         elif i == 1:  # a folding fan
-            _hands(sv, sk)
+            hands(sv, sk)
             for k in range(7):
                 a = math.radians(-150 + k * 20)
                 sv.part([(hx, hy), (hx + 60 * math.cos(a), hy - 12 + 60 * math.sin(a)), (hx + 60 * math.cos(a + 0.35), hy - 12 + 60 * math.sin(a + 0.35))],
                         [C["teal"], C["lemon"]][k % 2], flat=True)
-            _hands(sv, sk)
+            hands(sv, sk)
         elif i == 2:  # a parasol
             sv.line([(lx, ly - 240), (lx, ly + 20)], C["ink"], 5)
             sv.part([(lx - 90, ly - 200), (lx, ly - 270), (lx + 90, ly - 200), (lx + 60, ly - 210), (lx + 30, ly - 198), (lx, ly - 210), (lx - 30, ly - 198),
                      (lx - 60, ly - 210)], C["orange"], pattern=sv.stripes(C["orange"], C["white"], 6))
-            _hands(sv, sk)
+            hands(sv, sk)
         else:  # rings on every finger, in every colour
-            _hands(sv, sk)
+            hands(sv, sk)
             for s in (-1, 1):
                 x, y = side(sk["hand"], s)
                 for k, col in enumerate((C["ruby"], C["emerald"], C["sky"])):

@@ -328,7 +328,7 @@ def cheeks_man(sv, sk, model, i):
             pts = [head_point(sk, s * a, -2) for a in (84, 100, 116, 128)]
             inner = [(CX + s * 30, sk["mouth_y"] + 2), (CX + s * 34, sk["mouth_y"] - 14), (pts[1][0] - s * 26, pts[1][1]), (pts[0][0] - s * 18, pts[0][1])]
             sv.part(pts + inner, colour)
-        _moustache(sv, sk, colour, "walrus")
+        moustache(sv, sk, colour, "walrus")
 
 
 def cheeks_woman(sv, sk, model, i):
@@ -362,7 +362,8 @@ def cheeks_woman(sv, sk, model, i):
 
 # -- mouth (colour index) -------------------------------------------------------------------
 
-def _lips(sv, sk, w, smile, open_=0.0, colour=None, full=0.0, skew=0.0):
+def lips(sv, sk, w, smile, open_=0.0, colour=None, full=0.0, skew=0.0):
+    """A mouth: its line, coloured lips when a colour is given, teeth when open."""
     y = sk["mouth_y"]
     if colour:
         upper = [(CX - w, y + skew), (CX - w * 0.45, y - 6 - full), (CX, y - 3 - full * 0.5), (CX + w * 0.45, y - 6 - full), (CX + w, y - skew)]
@@ -376,7 +377,8 @@ def _lips(sv, sk, w, smile, open_=0.0, colour=None, full=0.0, skew=0.0):
         sv.line([(CX - w * 0.3, y + 10 + smile * 0.2), (CX + w * 0.3, y + 10 + smile * 0.2)], C["lip_shade"], 3)
 
 
-def _moustache(sv, sk, colour, kind):
+def moustache(sv, sk, colour, kind):
+    """A moustache: "plain", "pencil", "walrus" or "curl"."""
     y = sk["mouth_y"] - 7
     if kind == "walrus":
         pts = [(CX, y - 8), (CX + 22, y - 9), (CX + 34, y + 6), (CX + 20, y + 6), (CX, y + 2), (CX - 20, y + 6), (CX - 34, y + 6), (CX - 22, y - 9)]
@@ -392,35 +394,36 @@ def _moustache(sv, sk, colour, kind):
 
 def mouth_neutro(sv, sk, sex, i):
     if sex == "F":
-        _lips(sv, sk, [20, 18, 21, 17, 19, 20][i], [3, 1, 5, 0, 2, 6][i], [0, 0, 4, 0, 0, 6][i], LIPS[i], full=[1, 2, 0, 2, 1, 0][i])
+        lips(sv, sk, [20, 18, 21, 17, 19, 20][i], [3, 1, 5, 0, 2, 6][i], [0, 0, 4, 0, 0, 6][i], LIPS[i], full=[1, 2, 0, 2, 1, 0][i])
         return
-    _lips(sv, sk, [20, 22, 18, 21, 19, 23][i], [4, 0, 6, -2, 2, 3][i], [0, 0, 5, 0, 0, 0][i])
+    lips(sv, sk, [20, 22, 18, 21, 19, 23][i], [4, 0, 6, -2, 2, 3][i], [0, 0, 5, 0, 0, 0][i])
     if i in (1, 4, 5):
-        _moustache(sv, sk, HAIR[i], ["", "plain", "", "", "pencil", "walrus"][i])
+        moustache(sv, sk, HAIR[i], ["", "plain", "", "", "pencil", "walrus"][i])
 
 
 def mouth_trasandato(sv, sk, sex, i):
     colour = LIPS[i] if sex == "F" else None
-    _lips(sv, sk, 20, [-3, 2, 0, -1][i], [0, 5, 0, 0][i], colour, skew=[4, 0, 3, 0][i])
+    lips(sv, sk, 20, [-3, 2, 0, -1][i], [0, 5, 0, 0][i], colour, skew=[4, 0, 3, 0][i])
     y = sk["mouth_y"]
     if i == 1:  # a missing tooth
         sv.raw(f'<rect x="{CX + 2}" y="{y}" width="6" height="5" fill="{C["mouth_dark"]}"/>')
     if i == 2:  # a toothpick
         sv.line([(CX + 14, y + 1), (CX + 40, y - 6)], C["tan"], 3)
     if i == 3 and sex == "M":
-        _moustache(sv, sk, HAIR[i], "walrus")
+        moustache(sv, sk, HAIR[i], "walrus")
 
 
 def mouth_prezioso(sv, sk, sex, i):
     colour = LIPS[i] if sex == "F" else None
-    _lips(sv, sk, [15, 17, 16, 14][i], [2, 3, 1, 2][i], 0, colour, full=1, skew=[0, 3, 0, 2][i])
+    lips(sv, sk, [15, 17, 16, 14][i], [2, 3, 1, 2][i], 0, colour, full=1, skew=[0, 3, 0, 2][i])
     if sex == "M" and i in (0, 2):
-        _moustache(sv, sk, HAIR[i], "pencil")
+        moustache(sv, sk, HAIR[i], "pencil")
 
 
 def mouth_ribelle(sv, sk, sex, i):
-    colour = ([C["charcoal"], C["burgundy"], C["leather"], darker(C["ruby"], 0.3)][i]) if sex == "F" else None
-    _lips(sv, sk, 20, [-2, 1, -4, 0][i], 0, colour, skew=[5, 0, 2, -4][i])
+    # Dark lipstick, still in the shared colour order.
+    colour = darker(LIPS[i], 0.5) if sex == "F" else None
+    lips(sv, sk, 20, [-2, 1, -4, 0][i], 0, colour, skew=[5, 0, 2, -4][i])
     y = sk["mouth_y"]
     if i in (0, 3):  # lip ring
         sv.ellipse(CX + 10, y + 9, 5, 6, "none", C["steel"], 2.8)
@@ -429,13 +432,14 @@ def mouth_ribelle(sv, sk, sex, i):
 
 
 def mouth_stravagante(sv, sk, sex, i):
-    colour = ([C["magenta"], C["orange"], C["violet"], C["scarlet"]][i]) if sex == "F" else None
-    _lips(sv, sk, 24, 7, [7, 0, 8, 0][i], colour, full=3 if sex == "F" else 0)
+    # Loud lipstick, still in the shared colour order.
+    colour = mix(LIPS[i], C["magenta"], 0.45) if sex == "F" else None
+    lips(sv, sk, 24, 7, [7, 0, 8, 0][i], colour, full=3 if sex == "F" else 0)
     y = sk["mouth_y"]
     if i in (0, 2):  # a gold tooth in the grin
         sv.raw(f'<rect x="{CX + 4}" y="{y + 1}" width="7" height="5" fill="{C["gold"]}"/>')
     if sex == "M" and i in (1, 3):
-        _moustache(sv, sk, HAIR[i], "curl")
+        moustache(sv, sk, HAIR[i], "curl")
 
 
 # -- ears (tinted) --------------------------------------------------------------------------

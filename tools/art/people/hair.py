@@ -34,8 +34,8 @@ SHORT = [(250, 44), (296, 54), (326, 92), (333, 138), (330, 168), (318, 168, "c"
 CROP = [(250, 50), (294, 58), (322, 94), (326, 140), (322, 160), (316, 160, "c"), (314, 118), (300, 94), (270, 88), (250, 90)]
 
 
-def hair_man(sv, sk, model, i):
-    c = HAIR[i]
+def hair_man(sv, sk, model, i, colour=None):
+    c = colour or HAIR[i]
     if model == "neutro":
         if i == 0:  # short and tidy
             _hair(sv, sk, SHORT, c, _mirror([[(270, 60), (292, 80)]]))
@@ -140,8 +140,8 @@ def hair_man(sv, sk, model, i):
             _hair(sv, sk, pts, c, _mirror([[(266, 14), (276, 30)], [(318, 48), (326, 66)]]))
 
 
-def hair_woman(sv, sk, model, i):
-    c = HAIR[i]
+def hair_woman(sv, sk, model, i, colour=None):
+    c = colour or HAIR[i]
     if model == "neutro":
         if i == 0:  # a bob
             _hair(sv, sk, [(250, 40), (300, 48), (334, 90), (344, 150), (348, 230), (330, 240), (318, 236, "c"), (316, 170), (312, 120), (290, 96),

@@ -35,7 +35,7 @@ PEOPLE = {
     ("Clerk", 1): ("M", "light", ("neutro", 2), ("neutro", 1), dict(top=C["white"], sleeves="short", apron=C["forest"])),
     ("Clerk", 2): ("F", "tan", ("neutro", 1), ("neutro", 2), dict(top=C["rose"], neck="scoop", apron=C["forest"])),
     ("Clerk", 3): ("M", "warm", ("professionale", 3), ("neutro", 4), dict(top=C["white"], neck="v", bow=C["burgundy"], apron=C["forest"])),
-    ("LuckyGuy", 1): ("M", "tan", ("neutro", 5), ("neutro", 0), dict(top=C["lemon"], sleeves="short")),
+    ("LuckyGuy", 1): ("M", "tan", ("neutro", 2), ("neutro", 0), dict(top=C["lemon"], sleeves="short")),
     ("LuckyGuy", 2): ("F", "light", ("neutro", 3), ("neutro", 1), dict(top=C["forest"], neck="v", shirt=C["white"])),
     ("LuckyGuy", 3): ("M", "brown", ("prezioso", 0), ("neutro", 2), dict(top=C["forest"], neck="deep_v", shirt=C["white"], bow=C["gold"],
                                                                          lapels=C["gold"])),
@@ -64,7 +64,7 @@ PEOPLE = {
 }
 
 # The part of the figure canvas a bust shows: the head and the chest.
-BUST = (88, 108, 324, 430)  # x, y, width, height in the figure's canvas (top room included)
+BUST = (96, 96, 308, 420)  # x, y, width, height in the figure's canvas (top room included)
 
 
 def _person(sv, job, level):
@@ -75,7 +75,7 @@ def _person(sv, job, level):
         hair_i = 5  # grey with seniority
     with skin(tone):
         sv.group("translate(0 100)")
-        body.draw_body(sv, sex)
+        body.draw_body(sv, sex, legs=False)
         (hair.hair_woman if sex == "F" else hair.hair_man)(sv, sk, hair_style, hair_i)
         brow_i = hair_i if hair_style == "neutro" else hair_i % 4
         face.brows_neutro(sv, sk, sex, hair_i)
@@ -83,7 +83,7 @@ def _person(sv, job, level):
         face.nose_neutro(sv, sk, sex, (level + len(job)) % 6)
         face.mouth_neutro(sv, sk, sex, brow_i if sex == "F" else [0, 2, 4][level - 1])
         look = dict(outfit)
-        look.setdefault("bottom", C["charcoal"])
+        look.update(bottom=C["charcoal"], legs="none")
         look.setdefault("length", "long")
         clothes.draw_outfit(sv, sex, look)
         if outfit.get("apron"):

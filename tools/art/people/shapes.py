@@ -185,13 +185,12 @@ class Svg:
         """A filled part: its colour shaded from the light (or a pattern with the shade over
         it), then its outline."""
         d = smooth(points, closed=closed)
+        stroke = self.outline if outline else None
         if pattern:
             self.path(d, pattern)
-            self.path(d, self.sheen())
+            self.path(d, self.sheen(), stroke, width)
         else:
-            self.path(d, colour if flat else self.shaded(colour, round_=round_))
-        if outline:
-            self.path(d, "none", self.outline, width)
+            self.path(d, colour if flat else self.shaded(colour, round_=round_), stroke, width)
         return d
 
     def line(self, points, colour=None, width=None, closed=False):
