@@ -4,7 +4,6 @@
 
 #include "data/GlobalConstants.h"
 #include "data/PCSkillMethods.h"
-#include "day/DayHooks.h"
 #include "day/LevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
@@ -14,8 +13,10 @@
 #include "rules/GameManager.h"
 #include "rules/PCManager.h"
 #include "rules/ShopManager.h"
+#include "screens/ScreenUtils.h"
+#include "screens/menus/GenericWindow.h"
+#include "storage/AssetBundleManager.h"
 #include "storage/DatabaseManager.h"
-#include "storage/OptionsService.h"
 #include "text/WindowTexts.h"
 
 namespace korv::screens::shop {
@@ -156,8 +157,9 @@ void CharCustomizationCanvas::ApplyTestNickname(const std::string& nickname) {
 
 void CharCustomizationCanvas::PrintOnCharDetailsWindow(const std::string& title,
                                                        const std::string& description) {
-    if (auto* windows = day::DayHooks::Current().windows)
-        windows->OpenMessage(title, description, std::nullopt);
+    if (auto* window = ScreenUtils::OpenWindowWith<menus::GenericWindow>(
+            GetEngine(), storage::AssetBundleManager::GENERIC_WINDOW))
+        window->PrintOnWindow(title, description, false, false);
 }
 
 void CharCustomizationCanvas::Play(const engine::AudioClipPtr& clip) {
@@ -165,8 +167,7 @@ void CharCustomizationCanvas::Play(const engine::AudioClipPtr& clip) {
     if (!sfx || !clip)
         return;
     sfx->SetClip(clip);
-    sfx->SetVolume(storage::OptionsService::EffectsVolume());
-    sfx->Play();
+    ScreenUtils::PlayEffectAudioSource(sfx);
 }
 
 }  // namespace korv::screens::shop

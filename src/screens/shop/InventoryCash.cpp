@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "rules/GameManager.h"
-#include "storage/OptionsService.h"
+#include "screens/ScreenUtils.h"
 #include "text/TextManager.h"
 
 namespace korv::screens::shop {
@@ -55,10 +55,7 @@ void InventoryCash::ShowCash(int cash) {
         }
         if (auto* animator = GetComponent<engine::Animator>())
             animator->SetTrigger("ShowDifference");
-        if (auto* sound = GetComponent<engine::AudioSource>()) {
-            sound->SetVolume(storage::OptionsService::EffectsVolume());
-            sound->Play();
-        }
+        ScreenUtils::PlayEffectAudioSource(GetComponent<engine::AudioSource>());
     }
     if (engine::Text* text = TextAt(Owner(), "Text"))
         text->SetText(data::Utils::GetLocalizedStringForNumber(cash));

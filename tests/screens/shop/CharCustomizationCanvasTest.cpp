@@ -6,6 +6,7 @@
 #include "day/DayCycleDriver.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "screens/menus/GenericWindow.h"
 #include "text/WindowTexts.h"
 
 namespace korv::screens::shop {
@@ -20,7 +21,8 @@ class CreationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         driver.GetEngine().LoadScene("A0_PreliminaryScene");
-        driver.Backend().Step();
+        driver.StepUntil([this] { return driver.GetEngine().ActiveSceneName() == "AA_MainMenu"; },
+                         "the main menu");
         driver.Games().StartNewGame();
         driver.GetEngine().LoadScene("BA_CharacterCustomization");
         driver.Backend().Step(3);
@@ -53,6 +55,17 @@ protected:
             ->GetComponent<engine::Slider>()
             ->Value();
     }
+    /// The description of the open window, closed with the back key; "" when none is open.
+    std::string CloseWindow() {
+        engine::GameObject* description =
+            driver.GetEngine().Scene().Find(menus::GenericWindow::DESCRIPTION_PATH);
+        if (!description)
+            return "";
+        std::string text = description->GetComponent<engine::Text>()->GetText();
+        driver.Backend().PressKey(engine::Key::Escape);
+        driver.Backend().Step(3);
+        return text;
+    }
     void StepUntilMainGame() {
         driver.StepUntil([this] { return driver.GetEngine().ActiveSceneName() == "CB_MainGame"; },
                          "the main game");
@@ -82,24 +95,23 @@ TEST_F(CreationTest, ASkillStopsAtThreeAndThePointsLeftFollow) {
 TEST_F(CreationTest, AnEmptyNameIsRefusedFirstThenPointsLeftThenTheShopOpens) {
     TypeNickname("   ");
     Click("StartButton");
-    ASSERT_EQ(driver.windows.texts.size(), 1u);
-    EXPECT_EQ(driver.windows.texts[0], text::WindowTexts::PleaseFillInfo()) << "even with points left";
-    EXPECT_EQ(driver.windows.titles[0], text::WindowTexts::Warning());
-    driver.Backend().PressKey(engine::Key::Escape);
-    driver.Backend().Step(2);
+    EXPECT_EQ(driver.GetEngine()
+                  .Scene()
+                  .Find(menus::GenericWindow::TITLE_PATH)
+                  ->GetComponent<engine::Text>()
+                  ->GetText(),
+              text::WindowTexts::Warning());
+    EXPECT_EQ(CloseWindow(), text::WindowTexts::PleaseFillInfo()) << "even with points left";
 
     TypeNickname("Ada");
     Click("StartButton");
-    ASSERT_EQ(driver.windows.texts.size(), 2u);
-    EXPECT_EQ(driver.windows.texts[1], text::WindowTexts::StillPointsToAssign());
-    driver.Backend().PressKey(engine::Key::Escape);
-    driver.Backend().Step(2);
+    EXPECT_EQ(CloseWindow(), text::WindowTexts::StillPointsToAssign());
 
     SpendAllPoints();
     Click("StartButton");
     Click("StartButton");
+    EXPECT_EQ(CloseWindow(), "");
     StepUntilMainGame();
-    EXPECT_EQ(driver.windows.texts.size(), 2u);
     EXPECT_EQ(driver.Game().Pc().Nickname(), "Ada");
     EXPECT_EQ(driver.Game().Shop().BaseShop()->Id(), rules::ShopManager::STARTING_SHOP_ID);
     EXPECT_FALSE(driver.Game().Shop().InventoryList().empty());
