@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "rules/GameManager.h"
 #include "screens/shop/NPCRenderer.h"
 #include "storage/AssetBundleManager.h"
 
@@ -133,13 +134,21 @@ void NPCAsset::DrawScaleAndSkin(data::NPCAssetInfo& visit) {
     if (!appearance)
         return;
     engine::Vec2& scale = appearance->GetTransform().scale;
+    bool drawn = false;
     if (visit.ScaleX() == -1 && visit.ScaleY() == -1) {
         visit.SetScaleX(std::fabs(scale.x) + Uniform(MIN_X_SCALE_MODIFIER, MAX_X_SCALE_MODIFIER));
         visit.SetScaleY(scale.y + Uniform(MIN_Y_SCALE_MODIFIER, MAX_Y_SCALE_MODIFIER));
+        drawn = true;
     }
     scale = {visit.ScaleX(), visit.ScaleY()};
-    if (visit.SkinColor() == data::Color{0, 0, 0, 0})
+    if (visit.SkinColor() == data::Color{0, 0, 0, 0}) {
         visit.SetSkinColor(DrawSkinColor());
+        drawn = true;
+    }
+    // The look is drawn between save points: saved now, a game quit before the next one still
+    // brings the customer back looking the same.
+    if (drawn && rules::GameManager::Instance())
+        rules::GameManager::Instance()->SaveGame(false);
     const data::Color& skin = visit.SkinColor();
     const data::Sex sex = visit.Npc().Generality().Sex();
     for (int slot = 0; slot < data::NPC::TOTAL_SPRITE_SLOT; ++slot)
