@@ -48,20 +48,24 @@ TEST(SaveFolderNoticeTest, AReadOnlyDataFolderStartsOnThePackagedContentTellsThe
     auto& content = storage::DatabaseManager::Instance()->GetDataService();
     EXPECT_TRUE(content.IsReadOnly());
     EXPECT_FALSE(content.GetAllBaseShop().empty());
-    ASSERT_EQ(driver.windows.titles, std::vector<std::string>{rules::GameManager::ERROR_WINDOW_TITLE});
+    // The preliminary scene goes on to the main menu by itself: the notice comes with each scene.
+    ASSERT_FALSE(driver.windows.titles.empty());
+    for (const std::string& title : driver.windows.titles)
+        EXPECT_EQ(title, rules::GameManager::ERROR_WINDOW_TITLE);
     EXPECT_NE(driver.windows.texts[0].find(driver.DataFolder().string()), std::string::npos)
         << driver.windows.texts[0];
 
     // A scene change does not take the notice away; once the player closes it, it stays closed.
+    const std::size_t shown = driver.windows.titles.size();
     driver.GetEngine().LoadScene("AA_MainMenu");
     driver.Backend().Step(2);
-    EXPECT_EQ(driver.windows.titles.size(), 2u);
+    EXPECT_EQ(driver.windows.titles.size(), shown + 1);
     driver.Backend().PressKey(engine::Key::Escape);
     driver.Backend().Step(2);
     EXPECT_FALSE(driver.WindowOpen());
     driver.GetEngine().LoadScene("AA_MainMenu");
     driver.Backend().Step(2);
-    EXPECT_EQ(driver.windows.titles.size(), 2u);
+    EXPECT_EQ(driver.windows.titles.size(), shown + 1);
 
     EXPECT_FALSE(storage::SaveService::SaveGame(korv::test::SmallGame(), true));
     EXPECT_EQ(Slurp(save), saved);
