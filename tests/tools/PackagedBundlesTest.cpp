@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "day/DayRegistry.h"
 #include "engine/Engine.h"
+#include "screens/ScreensRegistry.h"
+#include "sim/SimRegistry.h"
 
 namespace korv::tools {
 namespace {
@@ -22,6 +25,10 @@ std::string ReadText(const fs::path& file) {
 TEST(PackagedBundlesTest, EveryPlatformFolderHoldsTheSameBundlesAndEachOpens) {
     fs::path root = fs::path(KORV_PACKAGED_DIR) / "assetbundles";
     engine::Engine engine;
+    day::DayRegistry::Register(engine.Registry());
+    screens::ScreensRegistry::Register(engine.Registry());
+    sim::SimRegistry::Register(engine.Registry());
+    engine.Documents().AddFolder(fs::path(KORV_SOURCE_DIR) / "content" / "scenes");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(root / "windows"))
         names.push_back(entry.path().filename().string());
