@@ -2,6 +2,7 @@
 // with which fields, and lets them write their reports to the log.
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -52,7 +53,11 @@ int Simulate(const SimOptions& options) {
                                               (std::string(sim::ChamberDocument::SCENE_NAME) + ".json"));
     const auto tools = options.all ? chamber.Tools() : options.tools;
     for (const auto& tool : tools)
-        chamber.SetField(tool, "go", true);
+        if (!chamber.HasTool(tool))
+            throw std::invalid_argument("The test chamber has no tool named " + tool +
+                                        " (--list names them)");
+    // The two visual tools have no flag: they always act.
+    chamber.SetFieldWhereDeclared(tools, "go", true);
     if (options.iterations)
         chamber.SetFieldWhereDeclared(tools, "numberOfIterations", *options.iterations);
     for (const auto& setting : options.settings)
@@ -74,6 +79,8 @@ int Simulate(const SimOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that stops early (a pager, head) must not kill the run before it cleans up.
+    std::signal(SIGPIPE, SIG_IGN);
     CLI::App app{"Korvastelle's developer simulations: the test chamber's tools, without an editor."};
     bool list = false;
     std::string toolList;

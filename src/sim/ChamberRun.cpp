@@ -8,10 +8,19 @@
 
 namespace korv::sim {
 
-ChamberRun::ChamberRun(const ChamberDocument& chamber)
-    : folder_(std::filesystem::temp_directory_path() / ("korv-sim-" + data::Guid::NewGuid())) {
-    std::filesystem::create_directories(folder_);
-    storage::DataFolders::UseCandidates({folder_});
+ChamberRun::ScratchFolder::ScratchFolder()
+    : path(std::filesystem::temp_directory_path() / ("korv-sim-" + data::Guid::NewGuid())) {
+    std::filesystem::create_directories(path);
+    storage::DataFolders::UseCandidates({path});
+}
+
+ChamberRun::ScratchFolder::~ScratchFolder() {
+    storage::DataFolders::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+ChamberRun::ChamberRun(const ChamberDocument& chamber) {
     preferences_.emplace(store_);
     day::DayRegistry::Register(engine_.Registry());
     SimRegistry::Register(engine_.Registry());
@@ -22,9 +31,6 @@ ChamberRun::ChamberRun(const ChamberDocument& chamber)
 ChamberRun::~ChamberRun() {
     engine_.Scene().Clear();
     preferences_.reset();
-    storage::DataFolders::Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 void ChamberRun::Load() {

@@ -30,7 +30,16 @@ public:
     void RunHeadless();
 
 private:
-    std::filesystem::path folder_;
+    /// The scratch data folder, made first and removed last, even when the chamber fails to build.
+    struct ScratchFolder {
+        ScratchFolder();
+        ~ScratchFolder();
+        ScratchFolder(const ScratchFolder&) = delete;
+        ScratchFolder& operator=(const ScratchFolder&) = delete;
+        std::filesystem::path path;
+    };
+
+    ScratchFolder folder_;
     storage::MemoryPreferenceStore store_;
     std::optional<storage::ScopedPreferenceStore> preferences_;
     engine::Engine engine_;
