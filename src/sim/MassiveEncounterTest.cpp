@@ -32,6 +32,7 @@ void MassiveEncounterTest::Describe(engine::TypeBuilder& type) {
         .Property("legendaryItemOwned", &MassiveEncounterTest::legendaryItemOwned)
         .Property("mythicItemOwned", &MassiveEncounterTest::mythicItemOwned)
         .Property("hasABrainwasher", &MassiveEncounterTest::hasABrainwasher)
+        .Property("validEncounterOutcomeList", &MassiveEncounterTest::SetValidEncounterOutcomeList)
         .Property("completedEncounterIdList", &MassiveEncounterTest::completedEncounterIdList)
         .Property("nextEncounterDay", &MassiveEncounterTest::nextEncounterDay)
         .Handler("SetCompletedEncounterList", &MassiveEncounterTest::SetCompletedEncounterList);
@@ -39,6 +40,12 @@ void MassiveEncounterTest::Describe(engine::TypeBuilder& type) {
 
 void MassiveEncounterTest::SetReputation(std::string name) {
     reputation = data::PCReputationMethods::GetPCReputationFromText(name);
+}
+
+void MassiveEncounterTest::SetValidEncounterOutcomeList(std::vector<std::string> names) {
+    validEncounterOutcomeList.clear();
+    for (const auto& name : names)
+        validEncounterOutcomeList.push_back(data::EncounterOutcomeMethods::GetEncounterOutcome(name));
 }
 
 void MassiveEncounterTest::Simulate() {

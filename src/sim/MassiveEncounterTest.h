@@ -43,6 +43,8 @@ public:
     int nextEncounterDay = -1;
 
     void SetReputation(std::string name);
+    /// The outcomes by member name; raises for a name that is none.
+    void SetValidEncounterOutcomeList(std::vector<std::string> names);
     /// Kept for the editor's button; the simulation completes nothing.
     void SetCompletedEncounterList() {}
     /// Raises "IsValidEncounter: Unhandled EncounterConditionKey" for a key it does not know.

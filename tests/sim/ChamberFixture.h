@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -32,7 +33,9 @@ public:
     }
 
     /// Every log line of the frame in which the tools run (the managers' own lines come before).
-    std::vector<data::LogLine> Run(std::uint32_t seed = 1) {
+    /// `then` runs on the chamber after that frame, before it closes.
+    std::vector<data::LogLine> Run(std::uint32_t seed = 1,
+                                   const std::function<void(engine::Engine&)>& then = {}) {
         data::FixedClock clock({2026, 6, 1, 12, 0, 0});
         data::ScopedClock clockScope(clock);
         data::RandomStream::Seed(seed);
@@ -43,6 +46,8 @@ public:
         backend.Step();
         data::LogCapture capture;
         backend.Step();
+        if (then)
+            then(run.Engine());
         return capture.Lines();
     }
 

@@ -7,6 +7,9 @@
 #include "ChamberFixture.h"
 #include "data/Log.h"
 #include "data/NPC.h"
+#include "engine/GameObject.h"
+#include "engine/SceneGraph.h"
+#include "engine/Text.h"
 #include "sim/AuctionSimulation.h"
 #include "sim/EncounterDatabaseTest.h"
 #include "sim/Histogram.h"
@@ -20,6 +23,7 @@
 #include "sim/PriceBandTally.h"
 #include "sim/RarityTally.h"
 #include "sim/SimRegistry.h"
+#include "sim/TestShopTable.h"
 #include "storage/MemoryPreferenceStore.h"
 #include "storage/OptionsService.h"
 #include "text/LocalizationTestTables.h"
@@ -242,6 +246,27 @@ TEST(SimulationChamberTest, TheRealContentHasEveryTextAndPicture) {
     const auto text = test::ChamberFixture::InfoText(lines);
     EXPECT_NE(text.find("ItemSpriteTest ended with 0 error(s)"), std::string::npos) << text;
     EXPECT_NE(text.find("Total time in ms: <masked>"), std::string::npos);
+}
+
+TEST(SimulationChamberTest, ThePictureTableWrapsAroundTheItemsAndTheOverlays) {
+    test::ChamberFixture fixture;
+    fixture.Run(1, [](engine::Engine& engine) {
+        auto* table = engine.Scene().FindObjectOfType<TestShopTable>();
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(table->maxItems, 1);
+        table->ItemButton(false);
+        EXPECT_EQ(table->itemId, table->maxItems);
+        table->ItemButton(true);
+        EXPECT_EQ(table->itemId, 1);
+        EXPECT_NE(table->body->GetSprite(), nullptr);
+        auto* name = engine.Scene().Find(TestShopTable::ITEM_NAME_PATH)->GetComponent<engine::Text>();
+        EXPECT_FALSE(name->GetText().empty());
+        for (int press = 0; press < 3; ++press)
+            table->ConditionsButton();
+        EXPECT_EQ(table->conditionsId, 3);
+        table->ConditionsButton();
+        EXPECT_EQ(table->conditionsId, 0);
+    });
 }
 
 }  // namespace
