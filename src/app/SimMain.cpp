@@ -13,6 +13,7 @@
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "data/RandomStream.h"
+#include "day/DayHooks.h"
 #include "engine/EngineLog.h"
 #include "engine/ExceptionBarrier.h"
 #include "engine/sdl/SdlBackend.h"
@@ -49,8 +50,9 @@ void ApplySetting(sim::ChamberDocument& chamber, const std::string& setting) {
 }
 
 int Simulate(const SimOptions& options) {
-    auto chamber = sim::ChamberDocument::Read(storage::PackagedData::Folder() / "scenes" /
-                                              (std::string(sim::ChamberDocument::SCENE_NAME) + ".json"));
+    const auto scenes = storage::PackagedData::Folder() / "scenes";
+    auto chamber =
+        sim::ChamberDocument::Read(scenes / (std::string(sim::ChamberDocument::SCENE_NAME) + ".json"));
     const auto tools = options.all ? chamber.Tools() : options.tools;
     for (const auto& tool : tools)
         if (!chamber.HasTool(tool))
@@ -65,11 +67,17 @@ int Simulate(const SimOptions& options) {
     if (options.seed)
         data::RandomStream::Seed(*options.seed);
 
-    sim::ChamberRun run(chamber);
+    sim::ChamberRun run(chamber, scenes);
     if (options.window) {
         engine::sdl::SdlBackend backend(run.Engine(), {.width = 0, .height = 0, .window = true});
+        // Escape opens the game's own quit window, whose answer ends the run.
+        day::DayHooks hooks;
+        hooks.quitApplication = [&backend] { backend.Quit(); };
+        day::DayHooks::Use(hooks);
         run.Load();
         backend.Run();
+        run.Engine().Scene().Clear();
+        day::DayHooks::Use({});
     } else {
         run.RunHeadless();
     }

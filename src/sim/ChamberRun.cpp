@@ -1,7 +1,13 @@
 #include "sim/ChamberRun.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include "data/Guid.h"
 #include "day/DayRegistry.h"
+#include "screens/ScreensRegistry.h"
 #include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/DataFolders.h"
@@ -20,11 +26,43 @@ ChamberRun::ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-ChamberRun::ChamberRun(const ChamberDocument& chamber) {
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The folder's controllers, then its templates; its scenes stay out.
+void AddControllersAndTemplates(engine::DocumentLibrary& documents, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<engine::Document> parsed;
+    for (const auto& file : files) {
+        auto document = engine::Document::Parse(ReadText(file), file.string());
+        if (document.Kind() != engine::DocumentKind::Scene)
+            parsed.push_back(std::move(document));
+    }
+    std::stable_partition(parsed.begin(), parsed.end(),
+                          [](const auto& d) { return d.Kind() == engine::DocumentKind::Controller; });
+    for (auto& document : parsed)
+        documents.Add(std::move(document));
+}
+
+}  // namespace
+
+ChamberRun::ChamberRun(const ChamberDocument& chamber, const std::filesystem::path& scenesFolder) {
     preferences_.emplace(store_);
     day::DayRegistry::Register(engine_.Registry());
+    screens::ScreensRegistry::Register(engine_.Registry());
     SimRegistry::Register(engine_.Registry());
     engine_.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
+    AddControllersAndTemplates(engine_.Documents(), scenesFolder);
     engine_.Documents().Add(chamber.Build());
 }
 

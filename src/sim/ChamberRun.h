@@ -18,7 +18,9 @@ public:
     /// The frames a headless run steps: the tools run in the first, the scroll bar's two seconds after.
     static constexpr double HEADLESS_SECONDS = 2.5;
 
-    explicit ChamberRun(const ChamberDocument& chamber);
+    /// The chamber beside the controllers and templates of the scenes' folder, which its managers
+    /// open (the quit window, the fader).
+    ChamberRun(const ChamberDocument& chamber, const std::filesystem::path& scenesFolder);
     ~ChamberRun();
     ChamberRun(const ChamberRun&) = delete;
     ChamberRun& operator=(const ChamberRun&) = delete;

@@ -7,6 +7,7 @@
 #include "data/Log.h"
 #include "data/Quality.h"
 #include "engine/GameObject.h"
+#include "engine/InputState.h"
 #include "engine/SceneGraph.h"
 #include "engine/Text.h"
 #include "screens/shop/ItemAsset.h"
@@ -40,6 +41,15 @@ void TestShopTable::Start() {
     shadow = ChildImage(SHADOW_PATH);
     conditions = ChildImage(CONDITIONS_PATH);
     screens::shop::ItemAsset::SetConditionSprite(static_cast<data::Quality>(conditionsId), *conditions);
+}
+
+void TestShopTable::Update() {
+    if (Input().GetKeyDown(engine::Key::PageUp))
+        ItemButton(false);
+    if (Input().GetKeyDown(engine::Key::PageDown))
+        ItemButton(true);
+    if (Input().GetKeyDown(engine::Key::Return))
+        ConditionsButton();
 }
 
 void TestShopTable::ItemButton(bool moveForward) {

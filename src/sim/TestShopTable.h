@@ -35,6 +35,8 @@ public:
 
 protected:
     void Start() override;
+    /// The keyboard's way to the buttons: Page Up and Page Down step the items, Return the overlays.
+    void Update() override;
 
 private:
     engine::Image* ChildImage(std::string_view path) const;

@@ -22,9 +22,11 @@ namespace korv::sim::test {
 /// The test chamber of the sources with some tools set to go, run headless on a fixed date and seed.
 class ChamberFixture {
 public:
-    ChamberFixture()
-        : chamber(ChamberDocument::Read(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes" /
-                                        "ZZ_TestChamber.json")) {}
+    ChamberFixture() : chamber(ChamberDocument::Read(Scenes() / "ZZ_TestChamber.json")) {}
+
+    static std::filesystem::path Scenes() {
+        return std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes";
+    }
 
     void Go(const std::string& tool, int iterations = -1) {
         chamber.SetField(tool, "go", true);
@@ -40,7 +42,7 @@ public:
         data::ScopedClock clockScope(clock);
         data::RandomStream::Seed(seed);
         text::LocalizationService::ResetForTests();
-        ChamberRun run(chamber);
+        ChamberRun run(chamber, Scenes());
         engine::HeadlessBackend backend(run.Engine());
         run.Load();
         backend.Step();
