@@ -281,7 +281,10 @@ def play_to(game, scene, timeout=30):
         if d["scene"] == scene:
             return game.scene(scene)
         paths = [b["path"] for b in d["buttons"]]
-        if d["windows"]:
+        # The fader is no window to close: Escape under it would ask to quit.
+        if "FaderCanvass" in d["windows"]:
+            pass
+        elif d["windows"]:
             game.key("Escape")
         elif "Canvas/EndDayCanvas/ContinueButton" in paths:
             game.click("Canvas/EndDayCanvas/ContinueButton")
