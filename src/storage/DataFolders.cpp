@@ -58,7 +58,7 @@ std::vector<fs::path> ComputeCandidates() {
     auto platform = data::PlatformProfile::Current();
     bool phone = platform == data::Platform::Android || platform == data::Platform::IPhone;
     if (phone && !data::PlatformProfile::IsDevelopment()) {
-        std::string id = DataFolders::APPLICATION_IDENTIFIER;
+        const std::string id(DataFolders::APPLICATION_IDENTIFIER);
         if (auto internal = FirstPassing({fs::path("/storage/emulated/0/Android/data") / id / "files",
                                           fs::path("/data/data") / id / "files"}))
             list.push_back(*internal);

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/GlobalConstants.h"
 
 namespace korv::storage {
 
@@ -13,7 +16,7 @@ namespace korv::storage {
 class DataFolders {
 public:
     /// The application's identifier, a path component of the phone candidates.
-    static constexpr const char* APPLICATION_IDENTIFIER = "net.korvastelle.game";
+    static constexpr std::string_view APPLICATION_IDENTIFIER = data::APPLICATION_IDENTIFIER;
 
     static const std::vector<std::filesystem::path>& Candidates();
     /// The first candidate; none when no folder passed the test.

@@ -3,4 +3,6 @@ list(APPEND KORV_TEST_SOURCES
   tools/SynthesizerTest.cpp
   tools/PackagedBundlesTest.cpp
   tools/PeopleBundlesTest.cpp
+  tools/PictureNamesTest.cpp
+  tools/SoundBundleTest.cpp
 )

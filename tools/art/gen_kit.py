@@ -11,6 +11,8 @@ BUTTON_COLOURS = {
     "Blue": P.MATERIALS["blue"],
     "Brass": P.MATERIALS["brass"],
     "Wood": P.MATERIALS["wood"],
+    # Near white, so that a screen's tint gives it any colour and keeps its light and shade.
+    "White": (P.LIGHT, "#F1EEE8", "#BDB7AD"),
 }
 BUTTON_SIZES = {"": (420, 112), "Small": (260, 88), "Square": (112, 112)}
 

@@ -175,6 +175,15 @@ def monitor():
     return s
 
 
+def monitor_border():
+    w, h = 1640, 1000
+    s = Svg(w, h, "The monitor's border, drawn near white for the tint of the auction's kind.")
+    s.path(rr(30, 30, w - 70, h - 70, 32), "none", P.INK, 22)
+    s.path(rr(30, 30, w - 70, h - 70, 32), "none", "#F1EEE8", 14)
+    s.path(rr(36, 36, w - 82, 40, 20), P.LIGHT, fill_opacity=0.3)
+    return s
+
+
 def auction_card():
     s = Svg(360, 460, "A lot on the auction page: the item's picture above, its description is text below.")
     s.path(rr(6, 6, 348, 448, 18), s.linear([(0, "#3C4D68"), (100, "#26344A")]), P.INK_SOFT, P.OUTLINE_THIN)
@@ -238,6 +247,7 @@ def generate(root):
     notebook_row().write(f"{n}/NotebookRow.svg")
     a = f"{root}/auction"
     monitor().write(f"{a}/AuctionMonitor.svg")
+    monitor_border().write(f"{a}/AuctionMonitorBorder.svg")
     auction_card().write(f"{a}/AuctionCard.svg")
     for kind in ("Buy", "Sell", "Storage"):
         hammer(kind).write(f"{a}/AuctionHammer{kind}.svg")
