@@ -281,10 +281,8 @@ def play_to(game, scene, timeout=30):
         if d["scene"] == scene:
             return game.scene(scene)
         paths = [b["path"] for b in d["buttons"]]
-        # The fader is no window to close: Escape under it would ask to quit.
-        if "FaderCanvass" in d["windows"]:
-            pass
-        elif d["windows"]:
+        # The fading panel covers a change of scene; Escape then would open the quit window after it.
+        if [w for w in d["windows"] if not w.startswith("Fad")]:
             game.key("Escape")
         elif "Canvas/EndDayCanvas/ContinueButton" in paths:
             game.click("Canvas/EndDayCanvas/ContinueButton")
