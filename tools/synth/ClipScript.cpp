@@ -29,15 +29,13 @@ float Number(std::string_view text, std::string_view what) {
 }
 
 Wave WaveNamed(const std::string& word) {
-    static const std::pair<const char*, Wave> WAVES[] = {{"sine", Wave::Sine},
-                                                         {"square", Wave::Square},
-                                                         {"triangle", Wave::Triangle},
-                                                         {"saw", Wave::Saw},
-                                                         {"noise", Wave::Noise}};
+    static const std::pair<const char*, Wave> WAVES[] = {
+        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
+        {"saw", Wave::Saw},   {"noise", Wave::Noise},   {"drums", Wave::Drums}};
     for (auto [name, wave] : WAVES)
         if (word == name)
             return wave;
-    throw ScriptError("\"" + word + "\" is not a wave (sine, square, triangle, saw, noise)");
+    throw ScriptError("\"" + word + "\" is not a wave (sine, square, triangle, saw, noise, drums)");
 }
 
 Envelope EnvelopeOf(const std::string& value) {
@@ -66,21 +64,91 @@ void ApplyOption(Voice& voice, const std::string& word) {
         voice.start = Number(value, "at");
     } else if (key == "env") {
         voice.envelope = EnvelopeOf(value);
+    } else if (key == "lp") {
+        std::size_t sweep = value.find('>');
+        voice.lowPass = Number(std::string_view(value).substr(0, sweep), "lp");
+        if (sweep != std::string::npos)
+            voice.lowPassEnd = Number(std::string_view(value).substr(sweep + 1), "lp");
+        if (voice.lowPass <= 0 || (sweep != std::string::npos && voice.lowPassEnd <= 0))
+            throw ScriptError("lp must be above 0 Hz");
+    } else if (key == "hp") {
+        voice.highPass = Number(value, "hp");
+    } else if (key == "det") {
+        voice.detune = Number(value, "det");
     } else {
-        throw ScriptError("unknown option \"" + key + "\" (tempo, vol, at, env)");
+        throw ScriptError("unknown option \"" + key + "\" (tempo, vol, at, env, lp, hp, det)");
     }
 }
 
-Note NoteOf(const std::string& word) {
+Drum DrumNamed(const std::string& hit) {
+    static const std::pair<const char*, Drum> DRUMS[] = {
+        {"k", Drum::Kick}, {"s", Drum::Snare}, {"h", Drum::Hat}, {"o", Drum::OpenHat}};
+    for (auto [name, drum] : DRUMS)
+        if (hit == name)
+            return drum;
+    throw ScriptError("\"" + hit + "\" is not a drum hit (k, s, h, o or -)");
+}
+
+Note NoteOf(const std::string& word, Wave wave) {
     std::size_t colon = word.find(':');
     std::string pitch = word.substr(0, colon);
     Note note;
-    note.frequency = pitch == "-" ? 0 : ClipScript::Frequency(pitch);
+    if (pitch != "-" && wave == Wave::Drums) {
+        note.drum = DrumNamed(pitch);
+    } else if (std::size_t glide = pitch.find('>'); glide != std::string::npos) {
+        if (pitch.find('+') != std::string::npos)
+            throw ScriptError("the note " + word + " glides and is a chord: it may be one of them");
+        note.frequency = ClipScript::Frequency(pitch.substr(0, glide));
+        note.glideTo = ClipScript::Frequency(pitch.substr(glide + 1));
+    } else if (pitch != "-") {
+        std::size_t plus = pitch.find('+');
+        note.frequency = ClipScript::Frequency(pitch.substr(0, plus));
+        for (std::size_t next; plus != std::string::npos; plus = next) {
+            next = pitch.find('+', plus + 1);
+            note.chord.push_back(ClipScript::Frequency(pitch.substr(plus + 1, next - plus - 1)));
+        }
+    }
     if (colon != std::string::npos)
         note.beats = Number(std::string_view(word).substr(colon + 1), "beats");
     if (!(note.beats > 0))
         throw ScriptError("the note " + word + " lasts no time");
     return note;
+}
+
+/// Closes the innermost "[": its notes are heard `times` times in all.
+void Repeat(std::vector<Note>& notes, std::vector<std::size_t>& groups, std::string_view times) {
+    if (groups.empty())
+        throw ScriptError("a ']' without its '['");
+    float count = 1;
+    if (!times.empty()) {
+        if (times[0] != 'x')
+            throw ScriptError("expected ']' or ']xN', found ']" + std::string(times) + "'");
+        count = Number(times.substr(1), "the repeat count");
+    }
+    if (count < 1 || count != std::floor(count))
+        throw ScriptError("a group repeats a whole number of times, at least once");
+    std::size_t first = groups.back(), end = notes.size();
+    groups.pop_back();
+    for (int i = 1; i < static_cast<int>(count); ++i)
+        notes.insert(notes.end(), notes.begin() + static_cast<std::ptrdiff_t>(first),
+                     notes.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+/// A word of notes: "[" before it opens groups, "]xN" after it closes them.
+void ReadNotes(std::string word, Voice& voice, std::vector<std::size_t>& groups) {
+    while (!word.empty() && word[0] == '[') {
+        groups.push_back(voice.notes.size());
+        word.erase(0, 1);
+    }
+    std::size_t close = word.find(']');
+    std::string note = word.substr(0, close);
+    if (!note.empty())
+        voice.notes.push_back(NoteOf(note, voice.wave));
+    while (close != std::string::npos) {
+        std::size_t next = word.find(']', close + 1);
+        Repeat(voice.notes, groups, std::string_view(word).substr(close + 1, next - close - 1));
+        close = next;
+    }
 }
 
 Voice VoiceOf(std::string_view text) {
@@ -89,15 +157,18 @@ Voice VoiceOf(std::string_view text) {
         throw ScriptError("an empty voice");
     Voice voice;
     voice.wave = WaveNamed(words[0]);
+    std::vector<std::size_t> groups;
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i].find('=') != std::string::npos) {
-            if (!voice.notes.empty())
+            if (!voice.notes.empty() || !groups.empty())
                 throw ScriptError("the option " + words[i] + " comes after the notes");
             ApplyOption(voice, words[i]);
         } else {
-            voice.notes.push_back(NoteOf(words[i]));
+            ReadNotes(words[i], voice, groups);
         }
     }
+    if (!groups.empty())
+        throw ScriptError("a '[' without its ']'");
     if (voice.notes.empty())
         throw ScriptError("a voice without notes");
     return voice;

@@ -1,15 +1,18 @@
 // Renders the sound clips described in content/audio/*.txt to WAV files in the "sounds" bundle of
-// every output folder, with the manifest that names them.
+// every output folder, each at one loudness, with the manifest that names them and marks the loops.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "DepFile.h"
 #include "synth/ClipScript.h"
+#include "synth/Loudness.h"
 #include "synth/Synthesizer.h"
 #include "synth/WavFile.h"
 
@@ -48,6 +51,34 @@ std::vector<ClipDescription> ReadClips(const std::vector<fs::path>& scripts) {
     return clips;
 }
 
+/// Renders the clips side by side on a few threads (the music tracks take the time), each brought
+/// to one loudness; the first clip that fails, in file order, is reported.
+std::vector<std::vector<float>> RenderAll(const std::vector<ClipDescription>& clips) {
+    std::vector<std::vector<float>> samples(clips.size());
+    std::vector<std::string> errors(clips.size());
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < clips.size();) {
+            try {
+                samples[i] = Synthesizer::Render(clips[i]);
+                Loudness::Normalize(samples[i], Synthesizer::SAMPLE_RATE, clips[i].name);
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+        for (std::jthread& helper : helpers)
+            helper = std::jthread(work);
+        work();
+    }
+    for (const std::string& error : errors)
+        if (!error.empty())
+            throw ScriptError(error);
+    return samples;
+}
+
 void WriteBundle(const std::vector<ClipDescription>& clips, const std::vector<std::vector<float>>& samples,
                  const fs::path& output) {
     fs::path folder = output / BUNDLE;
@@ -60,7 +91,8 @@ void WriteBundle(const std::vector<ClipDescription>& clips, const std::vector<st
         manifest["clips"].push_back(
             {{"name", clips[i].name},
              {"file", file},
-             {"seconds", static_cast<double>(samples[i].size()) / Synthesizer::SAMPLE_RATE}});
+             {"seconds", static_cast<double>(samples[i].size()) / Synthesizer::SAMPLE_RATE},
+             {"loop", clips[i].loop}});
     }
     std::ofstream(folder / "manifest.json", std::ios::binary) << manifest.dump(2) << '\n';
 }
@@ -79,9 +111,7 @@ int main(int argc, char** argv) {
     try {
         std::vector<fs::path> scripts = Scripts(audio);
         std::vector<ClipDescription> clips = ReadClips(scripts);
-        std::vector<std::vector<float>> samples;
-        for (const ClipDescription& clip : clips)
-            samples.push_back(Synthesizer::Render(clip));
+        std::vector<std::vector<float>> samples = RenderAll(clips);
         for (const fs::path& output : outputs)
             WriteBundle(clips, samples, output);
         if (!stamp.empty()) {

@@ -69,6 +69,7 @@ void NPCAsset::Describe(engine::TypeBuilder& type) {
 }
 
 void NPCAsset::EnterShop() {
+    Owner().SetAsFirstSibling();  // behind the customers already inside
     Render();
     if (engine::Animator* animator = Machine())
         animator->SetBool("EnterShop", true);
@@ -79,6 +80,7 @@ void NPCAsset::SkipQueueTo(int position) {
     if (engine::Animator* animator = Machine())
         animator->SetTrigger("SkipQueueTo" + std::to_string(position));
     Arrive(position);
+    Owner().SetAsFirstSibling();
     Render();
     FlipWhileMoving();
     if (position == COUNTER) {
@@ -187,12 +189,14 @@ void NPCAsset::Stay() {
 
 void NPCAsset::PrimoPiano() {
     sortingOrder = FRONT_SORTING_ORDER;
+    Owner().SetAsLastSibling();
 }
 
 engine::Routine NPCAsset::Flip() {
     flipping = true;
     while (true) {
-        co_await engine::WaitForSeconds{Uniform(MIN_FLIPPING_TIME, MAX_FLIPPING_TIME)};
+        const engine::WaitForSeconds glance{Uniform(MIN_FLIPPING_TIME, MAX_FLIPPING_TIME)};
+        co_await glance;
         if (Moving() || ActualPosition() == COUNTER)
             break;
         FlipWhileMoving();
