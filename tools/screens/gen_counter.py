@@ -10,6 +10,7 @@ OUT = "content/scenes"
 INK = "#2E2118"
 PAPER = "#FFFDF6"
 SHADE = "#1A120B99"
+CHALK = "#F3EFE0"
 
 
 def obj(name, rect=None, comps=None, children=None, tag=None, active=None):
@@ -239,7 +240,7 @@ def balloon():
                    extra=[{"type": "NPCBaloonButton"}, {"type": "Animator", "controller": "NPCBaloonButton"}])
         b["rect"]["scale"] = [0, 0]
         buttons.append(b)
-    root = obj("NPCBaloon", centred(420, -330, BALLOON_W, BALLOON_H), [
+    root = obj("NPCBaloon", centred(420, -300, BALLOON_W, BALLOON_H), [
         image("Balloon", raycast=False),
         {"type": "NPCBaloon", "button": {"bundle": "sounds", "clip": "button"},
          "brainwasherCanvas": "BrainwashCanvas", "itemDetailsWindowPrefab": "ScanWindowCanvas"},
@@ -247,7 +248,7 @@ def balloon():
         {"type": "AudioSource"},
     ], [
         obj("Text", at(50, 34, 770, 224), [text(34, "middleCenter")]),
-        obj("BuyerSeller", at(40, -50, 320, 64), [image("PanelDark", raycast=False)], [
+        obj("BuyerSeller", at(40, -46, 320, 64), [image("PanelDark", raycast=False)], [
             obj("Label", at(12, 4, 296, 56), [text(30, bold=True, color=PAPER)])]),
         obj("NPCBaloonButtons", centred(0, 0, 0, 0), [], buttons),
     ])
@@ -307,14 +308,14 @@ def trade_controls():
 def sheet():
     lines = []
     for i, name in enumerate(["What", "Rarity", "Conditions", "EstValue", "Paid"]):
-        lines.append(obj(name, at(56, 92 + i * 52, 268, 48), [text(24, "middleLeft")]))
+        lines.append(obj(name, at(56, 92 + i * 52, 268, 48), [text(24, "middleLeft", color=CHALK)]))
     root = obj("ItemDetails", centred(SHEET_OUT_X, 40, 380, 506), [
         image("TradeSheet", raycast=False),
         {"type": "ItemDetails", "displaySound": {"bundle": "sounds", "clip": "display"}},
         {"type": "Animator", "controller": "ItemDetails"},
         {"type": "AudioSource"},
     ], [obj("ItemDescription", fill(), [], lines + [
-        obj("CurrentPrice", at(40, 366, 300, 70), [text(44, bold=True, color="#8A2A1A")]),
+        obj("CurrentPrice", at(40, 366, 300, 70), [text(44, bold=True, color="#FFE28A")]),
         obj("TimbroFake", at(196, 420, 160, 98), [image("StampFake", raycast=False)], active=False),
         obj("TimbroExpert", at(24, 420, 160, 98), [image("StampExpert", raycast=False)], active=False),
     ])])

@@ -1,5 +1,6 @@
 #include "screens/shop/NPCBaloon.h"
 
+#include "data/Enum.h"
 #include "data/Log.h"
 #include "data/Utils.h"
 #include "day/CustomerFigure.h"
@@ -263,6 +264,8 @@ void NPCBaloon::PopLetsDealLaterGoAwayButtons() {
 // --- The visit -------------------------------------------------------------------------------------
 
 void NPCBaloon::PresentationSpeech(data::NPCAssetInfo& visit) {
+    data::Log::Info("At the counter: " + data::EnumToString(visit.Npc().Type()) + " " +
+                    visit.Npc().Generality().getFullName());
     if (visit.Npc().Type() != data::NPCType::RECURRENT) {
         isPresentationSpeech = true;
         isNegotiationTime = false;
