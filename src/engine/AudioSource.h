@@ -9,7 +9,7 @@
 
 namespace korv::engine {
 
-/// A sound clip from an asset bundle as a document names it: {"bundle": "sounds", "clip": "click"}.
+/// A sound clip from an asset bundle as a document names it: {"bundle": "sounds", "clip": "button"}.
 struct ClipRef {
     AudioClipPtr clip;
 };

@@ -4,6 +4,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/SceneTextsTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp
   screens/shop/CounterTest.cpp
+  screens/shop/NPCAssetTest.cpp
   screens/shop/NPCRendererTest.cpp
   screens/shop/TableWidgetsTest.cpp
 )

@@ -4,4 +4,5 @@ list(APPEND KORV_TEST_SOURCES
   tools/PackagedBundlesTest.cpp
   tools/PeopleBundlesTest.cpp
   tools/PictureNamesTest.cpp
+  tools/SoundBundleTest.cpp
 )

@@ -155,15 +155,21 @@ TEST_F(TableTest, ShelvesTakeNewItemsInTheirFirstFreePlaceAndGiveThemBack) {
     const std::size_t full = static_cast<std::size_t>(
         std::count_if(shown.begin(), shown.end(), [](auto& s) { return !s.empty(); }));
     EXPECT_EQ(full, driver.Game().Shop().InventoryList().size()) << "a small inventory is all on display";
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        auto* place = Find("Canvas/ShopAsset/ShowedItems/Suburb")->Child(static_cast<int>(k));
+        auto* picture = place->GetComponent<engine::Image>()->GetSprite().get();
+        EXPECT_EQ(picture ? picture->name : "", shown[k]) << "place " << k;
+        EXPECT_EQ(place->ActiveSelf(), !shown[k].empty());
+    }
     const data::Item item = driver.Game().Shop().InventoryList().front().Item();
     auto& added = rules::ShopManager::Instance()->AddItem(item, 0, 0, false);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), item.BaseItem()->SpriteName()), 2);
     rules::ShopManager::Instance()->RemoveItem(added.Id());
     EXPECT_EQ(std::count(shown.begin(), shown.end(), item.BaseItem()->SpriteName()), 1)
         << "two items of one picture: the first place showing it is emptied";
-    auto* places = Find("Canvas/Shop/ShowedItems/Suburb");
+    auto* places = Find("Canvas/ShopAsset/ShowedItems/Suburb");
     EXPECT_TRUE(places->ActiveSelf());
-    EXPECT_FALSE(Find("Canvas/Shop/ShowedItems/Downtown")->ActiveSelf());
+    EXPECT_FALSE(Find("Canvas/ShopAsset/ShowedItems/Downtown")->ActiveSelf());
     EXPECT_EQ(places->ChildCount(), rules::ShopManager::ITEMS_SHOWN_IN_SUBURB_SHOP);
     for (int i = 0; i < 20; ++i)
         rules::ShopManager::Instance()->AddItem(item, 0, 0, false);
