@@ -3,6 +3,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/LabelFitTest.cpp
   screens/SceneTextsTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp
+  screens/shop/CounterTest.cpp
   screens/shop/NPCAssetTest.cpp
   screens/shop/NPCRendererTest.cpp
   screens/shop/TableWidgetsTest.cpp
