@@ -18,6 +18,7 @@
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
@@ -72,7 +73,8 @@ void Play(const RunOptions& options) {
         dump.emplace(options.layoutDump, [] { return text::LocalizationService::Localization(); });
         backend.SetFrameListener([&dump, &engine] { dump->AfterFrame(engine); });
     }
-    day::DayHooks hooks;
+    screens::ScreenHooks screenHooks(engine);
+    day::DayHooks hooks = screenHooks.Hooks();
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
     // The language is chosen before the first scene, so its texts come in it.
