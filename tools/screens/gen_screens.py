@@ -332,9 +332,10 @@ def options_window():
 
 
 def fader():
-    # The fader covers the screen and stops clicks for the whole change of scene.
+    # The fader covers the screen and stops clicks for the whole change of scene: while it is
+    # there the screen counts as under a window.
     root = node("FaderCanvass", None, [
-        {"type": "Canvas", "sortingOrder": FADER_ORDER}, {"type": "FaderCanvass"},
+        {"type": "Canvas", "sortingOrder": FADER_ORDER, "modal": True}, {"type": "FaderCanvass"},
         {"type": "Animator", "controller": "FaderCanvass"}],
         [node("Blocker", stretch(), [image(color="#1A120B00")])])
     template("FaderCanvass", root)
@@ -483,7 +484,7 @@ def language():
         button("NextButton", at(1006, 230, 104, 104), "ArrowRightButton",
                on_click=[bind(target, "LocalizationCanvas", "NextLanguage")]),
         label("Sample", at(90, 370, 1020, 90), "labelLanguageSample", size=P.TYPE_BODY, color=P.INK_SOFT),
-        button("CloseButton", at(390, 490, 420, 112), "ButtonGreen", "genericUseOk",
+        button("CloseButton", at(390, 490, 420, 112), "ButtonGreen", "labelBack",
                [bind(target, "LocalizationCanvas", "XButton")]),
     ])
     scene("AB_Localization", managers() + [canvas([{"type": "LocalizationCanvas"}], [
