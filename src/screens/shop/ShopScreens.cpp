@@ -1,6 +1,7 @@
 #include "screens/shop/ShopScreens.h"
 
 #include "screens/shop/CharCustomizationCanvas.h"
+#include "screens/shop/ConfirmSkillIncrementWindowCanvas.h"
 #include "screens/shop/InventoryCash.h"
 #include "screens/shop/InventoryCashShowDifference.h"
 #include "screens/shop/InventoryCashWaitForDifference.h"
@@ -9,6 +10,9 @@
 #include "screens/shop/ItemAsset.h"
 #include "screens/shop/NPCAsset.h"
 #include "screens/shop/NPCRenderer.h"
+#include "screens/shop/PCInfo.h"
+#include "screens/shop/PCSkillsManager.h"
+#include "screens/shop/PCStory.h"
 #include "screens/shop/ScaleBumper.h"
 #include "screens/shop/ShopAsset.h"
 #include "screens/shop/ShopCounterScreen.h"
@@ -17,6 +21,8 @@
 #include "screens/shop/TableGameInfo.h"
 #include "screens/shop/TaccuinoMGIn.h"
 #include "screens/shop/TaccuinoMGOut.h"
+#include "screens/shop/TaskWindow.h"
+#include "screens/shop/TrashItemWindowCanvas.h"
 
 namespace korv::screens::shop {
 
@@ -33,6 +39,12 @@ void ShopScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<InventorySize>();
     registry.Register<InventoryEmployees>();
     registry.Register<ScaleBumper>();
+    registry.Register<TaskWindow>();
+    registry.Register<TrashItemWindowCanvas>();
+    registry.Register<PCInfo>();
+    registry.Register<PCStory>();
+    registry.Register<PCSkillsManager>();
+    registry.Register<ConfirmSkillIncrementWindowCanvas>();
     registry.RegisterHook<ShowInventoryChange>();
     registry.RegisterHook<InventoryCashShowDifference>();
     registry.RegisterHook<InventoryCashWaitForDifference>();
