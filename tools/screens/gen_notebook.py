@@ -171,7 +171,8 @@ def pc_info():
     root = page(r, [{"type": r, "pcName": "Name", "currentLevelObject": level_name, "nextLevelObject": "NextLevel/Value",
                      "reputationSliderObject": rep_name}], [
         node("Card", at(0, 0, PAGE_W, 186), [image("NotebookRow", hit=False, bundle="notebook")]),
-        value("Name", at(30, 30, 645, 126), size=P.TYPE_TITLE, align="middleCenter", bold=True, color=P.WOOD_DARK),
+        node("Portrait", at(48, 36, 100, 100), [image("StarFull", hit=False, preserve=True)]),
+        value("Name", at(200, 20, 490, 146), size=P.TYPE_HEADING, align="middleCenter", bold=True, color=P.WOOD_DARK),
         caption("LevelCaption", at(10, 200, 685, 48), "notebookLabelLevel"),
         level,
         node("NextLevel", at(10, 350, 685, 52), [], [
@@ -181,8 +182,6 @@ def pc_info():
         help_button("HelpButton", at(610, 428, 80, 80), [bind("HelpButton", "HelpButton", "PCReputationLevelHelpButton")]),
         reputation,
     ])
-    reputation["children"][0]["components"][0].pop("sprite")
-    reputation["children"][0]["components"][0]["color"] = "#FFFFFF"
     scene_template(r, root)
 
 
@@ -317,8 +316,7 @@ def notebook():
         tabs.append(node(name, at(150 + 260 * i, -100, 240, 130),
                          [image(color="#00000000"), {"type": "Button", "onClick": [bind(c, c, handler)]}], [
             node("Active", stretch(), [image("Tab%sActive" % kind, hit=False, bundle="notebook")]),
-            node("Inactive", stretch(), [image("Tab%sInactive" % kind, hit=False, bundle="notebook")]),
-            label("Label", at(16, 10, 208, 76), key, size=P.TYPE_SMALL, bold=True, color=P.INK)]))
+            node("Inactive", stretch(), [image("Tab%sInactive" % kind, hit=False, bundle="notebook")])]))
         base = "%s/Notebook/%s/" % (c, name)
         refs[{"employee": "employeesButton"}.get(field, field + "Button")] = base[:-1]
         refs[field + "Active"] = base + "Active"

@@ -41,6 +41,13 @@ engine::Routine GameInfo::OpenRoutine(data::NotebookTab tab) {
     co_await engine::WaitForSeconds{SLIDE_IN_DELAY};
     if (engine::GameObject* still = taccuinoWindow.Get())
         still->GetComponent<TaccuinoWindowCanvas>()->TaccuinoGo();
+    // The buttons come back when the notebook has closed and this screen is shown again.
+    engine::WaitUntil closed{[this] {
+        engine::GameObject* shown = taccuinoWindow.Get();
+        return !shown || !shown->ActiveSelf();
+    }};
+    co_await closed;
+    SetButtonsInteractable(true);
 }
 
 }  // namespace korv::screens::journal

@@ -98,8 +98,8 @@ void PCSkillsManager::ButtonsUpdate() {
         else if (state == rules::SkillPurchaseState::MAXIMUM_REACHED)
             label = text::TextManager::MaxPCSkillLevelReached();
         else
-            label = text::TextManager::PCSkillIncrementButtonPrefix() +
-                    data::Utils::GetLocalizedStringForNumber(rules::PCManager::GetSkillIncrementPrice(
+            label = text::TextManager::PCSkillIncrementButtonPrefix() + "  " +
+                    data::Utils::GetLocalizedStringForMoney(rules::PCManager::GetSkillIncrementPrice(
                         rules::GameManager::Instance()->Game().Pc().GetPCSkillValue(skill)));
         button->SetInteractable(state == rules::SkillPurchaseState::AVAILABLE);
         if (engine::GameObject* text = button->Owner().Find("Label"))
