@@ -135,6 +135,7 @@ public:
     data::Game& Game() { return Games().Game(); }
     engine::Engine& GetEngine() { return engine; }
     engine::HeadlessBackend& Backend() { return backend; }
+    const std::filesystem::path& DataFolder() const { return folder; }
 
     /// The run's first scene, then a new game as character creation leaves it, in the main game.
     void StartNewGame() {
