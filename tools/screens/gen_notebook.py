@@ -4,10 +4,11 @@ animations, with the building blocks of gen_screens.py.
 
     python3 tools/screens/gen_notebook.py
 
-Writes content/scenes/{TaccuinoWindowCanvas,StartDayCanvass}Controller.json, the page and window
-templates content/scenes/<Name>.json, and patches content/scenes/CB_MainGame.json in place (the
+Writes the slide controllers content/scenes/{TaccuinoWindowCanvas,StartDayCanvass}.json, the page
+and window templates content/scenes/<Name>.json, and patches content/scenes/CB_MainGame.json in place (the
 object "TaccuinoWindowCanvas", the object "StartDayCanvass/GameInfo", the start of day's animator
-and the table's "taccuinoWindow"). Commit the script and its output together.
+and the table's "taccuinoWindow"); run it after gen_shop_floor.py, which rewrites the table.
+Commit the script and its output together.
 """
 import json
 import os
