@@ -1,7 +1,7 @@
 """The notebook in a real window, driven as a player would: xdotool presses the controls at the
 rectangles of the game's layout dump, never a handler. Run under a virtual X server:
 
-    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/window/notebook_check.py build/src/app/korvastelle OUT
+    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/window/notebook_check.py build/src/app/korvastelle OUT [1280x720]
 
 A saved morning with three items and a free expert: the inventory tab is locked, unlocked, paged,
 trashed from, and an item is given to the expert; then the shop opens and the notebook opened from
@@ -152,10 +152,11 @@ def shop_day(game):
 
 def main():
     binary, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    size = sys.argv[3] if len(sys.argv) > 3 else "1920x1080"
     os.makedirs(out, exist_ok=True)
     data = fresh(out, "notebook")
     morning_save(data)
-    game = Game(binary, out, data, "notebook")
+    game = Game(binary, out, data, "notebook", size=size)
     try:
         morning(game)
         shop_day(game)
