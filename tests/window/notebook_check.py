@@ -60,6 +60,16 @@ def close_windows(game, keep=()):
     raise Failure("windows stayed open: %s" % game.dump()["windows"])
 
 
+def settle(game, keep=()):
+    """Closes what opens until nothing new comes for a second: tips come when their screen is ready."""
+    for _ in range(10):
+        close_windows(game, keep)
+        time.sleep(1.0)
+        if not [w for w in game.dump()["windows"] if w not in keep]:
+            return
+    raise Failure("windows kept opening: %s" % game.dump()["windows"])
+
+
 def wait_control(game, path, interactable=True, timeout=10):
     return game.wait(path, lambda d: any(b["path"] == path and b["interactable"] == interactable
                                          for b in d["buttons"]), timeout)
@@ -71,14 +81,12 @@ def morning(game):
     game.scene("AA_MainMenu")
     game.click("Canvas/ContinueButton")
     game.wait("the start of day", lambda d: d["scene"] == "CB_MainGame", timeout=20)
-    time.sleep(2)
-    close_windows(game)
+    settle(game)
     wait_control(game, GAME_INFO + "InventoryButton")
     game.shot("start-of-day")
     game.click(GAME_INFO + "InventoryButton")
     game.wait("the notebook", lambda d: NOTEBOOK in d["windows"])
-    time.sleep(1.2)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     wait_control(game, LEFT + "LockButton")
     game.shot("notebook-inventory")
 
@@ -117,16 +125,13 @@ def morning(game):
     game.shot("notebook-tasked")
 
     game.click(BOOK + "CharacterTab")
-    time.sleep(0.8)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-character")
     game.click(BOOK + "WorldTab")
-    time.sleep(0.8)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-world")
     game.click(BOOK + "EmployeesTab")
-    time.sleep(0.8)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-staff")
     game.click(BOOK + "ExitButton")
     game.wait("the notebook closed", lambda d: d["windows"] == [], timeout=5)
@@ -136,12 +141,10 @@ def morning(game):
 def shop_day(game):
     game.click("Canvas/StartDayCanvass/OpenButton")
     wait_control(game, "Canvas/TableGameInfo/InventoryButton", timeout=20)
-    time.sleep(1)
-    close_windows(game)
+    settle(game)
     game.click("Canvas/TableGameInfo/InventoryButton")
     game.wait("the notebook from the table", lambda d: NOTEBOOK in d["windows"])
-    time.sleep(1.2)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-from-table")
     game.key("Escape")
     game.key("Escape")
