@@ -8,6 +8,7 @@
 #include "screens/shop/ButtonPoppedBehaviour.h"
 #include "screens/shop/CallExpertWindowCanvas.h"
 #include "screens/shop/CharCustomizationCanvas.h"
+#include "screens/shop/ConfirmSkillIncrementWindowCanvas.h"
 #include "screens/shop/CounterOfferDisplay.h"
 #include "screens/shop/EndTradeWindow.h"
 #include "screens/shop/InputFieldAddOn.h"
@@ -22,6 +23,9 @@
 #include "screens/shop/NPCBaloon.h"
 #include "screens/shop/NPCBaloonButton.h"
 #include "screens/shop/NPCRenderer.h"
+#include "screens/shop/PCInfo.h"
+#include "screens/shop/PCSkillsManager.h"
+#include "screens/shop/PCStory.h"
 #include "screens/shop/PointerListenerInc.h"
 #include "screens/shop/ScaleBumper.h"
 #include "screens/shop/ScanControls.h"
@@ -33,7 +37,9 @@
 #include "screens/shop/TableGameInfo.h"
 #include "screens/shop/TaccuinoMGIn.h"
 #include "screens/shop/TaccuinoMGOut.h"
+#include "screens/shop/TaskWindow.h"
 #include "screens/shop/TradeControls.h"
+#include "screens/shop/TrashItemWindowCanvas.h"
 
 namespace korv::screens::shop {
 
@@ -50,6 +56,12 @@ void ShopScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<InventorySize>();
     registry.Register<InventoryEmployees>();
     registry.Register<ScaleBumper>();
+    registry.Register<TaskWindow>();
+    registry.Register<TrashItemWindowCanvas>();
+    registry.Register<PCInfo>();
+    registry.Register<PCStory>();
+    registry.Register<PCSkillsManager>();
+    registry.Register<ConfirmSkillIncrementWindowCanvas>();
     registry.RegisterHook<ShowInventoryChange>();
     registry.RegisterHook<InventoryCashShowDifference>();
     registry.RegisterHook<InventoryCashWaitForDifference>();
