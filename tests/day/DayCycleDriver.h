@@ -30,6 +30,7 @@
 #include "rules/GameManager.h"
 #include "rules/ItemGeneratorService.h"
 #include "rules/ShopManager.h"
+#include "screens/ScreensRegistry.h"
 #include "storage/DataFolders.h"
 #include "storage/DatabaseManager.h"
 #include "storage/MemoryPreferenceStore.h"
@@ -111,8 +112,11 @@ public:
         hooks.services = &services;
         DayHooks::Use(hooks);
         DayRegistry::Register(engine.Registry());
+        screens::ScreensRegistry::Register(engine.Registry());
         engine.Registry().Register<StandInWindow>();
         engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
+        // The scenes name their sounds and pictures in the packaged bundles.
+        engine.Assets().SetRoot(std::filesystem::path(KORV_PACKAGED_DIR) / "assetbundles" / "windows");
         data::RandomStream::Seed(1234);
     }
     ~DayCycleDriver() {
@@ -133,7 +137,7 @@ public:
     /// The run's first scene, then a new game as character creation leaves it, in the main game.
     void StartNewGame() {
         engine.LoadScene("A0_PreliminaryScene");
-        backend.Step();
+        backend.Step(2);  // the preliminary scene goes on to the main menu by itself
         Games().StartNewGame();
         auto& game = Game();
         game.Pc().SetNickname("Driver");
