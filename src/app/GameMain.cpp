@@ -13,13 +13,16 @@
 #include "data/RandomStream.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
+#include "day/RemoteHolidaySource.h"
 #include "day/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
+#include "services/PlatformServices.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
 #include "storage/OptionsService.h"
@@ -62,6 +65,9 @@ void Play(const RunOptions& options) {
     storage::ScopedPreferenceStore usePreferences(preferences);
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
+    services::PlatformServices platformServices;
+    day::RemoteHolidaySource holidays;
+    rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
@@ -85,6 +91,7 @@ void Play(const RunOptions& options) {
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
     backend.Run();
     engine.Scene().Clear();
+    rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});
 }
 

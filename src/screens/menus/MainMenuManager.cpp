@@ -13,6 +13,7 @@
 #include "screens/ScreenUtils.h"
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
+#include "services/RemoteConfigManager.h"
 #include "storage/OptionsService.h"
 #include "storage/SaveService.h"
 #include "text/LocalizationService.h"
@@ -55,6 +56,10 @@ void MainMenuManager::Awake() {
     for (auto* hidden : {shareButton.Get(), gpgButton.Get(), goTolmarButton.Get()})
         if (hidden)
             hidden->SetActive(false);
+    // The sequel button comes with the remote configuration's news of the sequel.
+    if (auto* remote = services::RemoteConfigManager::Instance(); remote && goTolmarButton.Get())
+        goTolmarButton.Get()->SetActive(remote->GetTolmarReleaseStatus() !=
+                                        data::EnumName(services::TolmarReleaseStatus::NOT_ANNOUNCED));
 }
 
 void MainMenuManager::Start() {
@@ -159,6 +164,7 @@ void MainMenuManager::StartGame(bool goAnyway) {
         return;
     buttonPressed = true;
     if (!storage::SaveService::SavegameExists() || goAnyway) {
+        data::AnalyticsService::StartNewGame();
         PlayClip(buttonSound);
         if (auto* games = rules::GameManager::Instance())
             games->StartNewGame();
