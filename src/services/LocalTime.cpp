@@ -5,13 +5,12 @@
 namespace korv::services {
 
 std::string LocalTime::Now(const char* format) {
-    return Format(std::chrono::system_clock::now(), format);
+    return Format(std::time(nullptr), format);
 }
 
-std::string LocalTime::Format(std::chrono::system_clock::time_point when, const char* format) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+std::string LocalTime::Format(std::time_t when, const char* format) {
     std::tm local{};
-    localtime_r(&seconds, &local);
+    localtime_r(&when, &local);
     char text[64];
     std::size_t length = std::strftime(text, sizeof text, format, &local);
     return std::string(text, length);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 namespace korv::services {
@@ -9,7 +9,7 @@ namespace korv::services {
 class LocalTime {
 public:
     static std::string Now(const char* format);
-    static std::string Format(std::chrono::system_clock::time_point when, const char* format);
+    static std::string Format(std::time_t when, const char* format);
 };
 
 }  // namespace korv::services

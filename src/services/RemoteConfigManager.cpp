@@ -24,10 +24,6 @@ RemoteConfigManager* RemoteConfigManager::Instance() {
     return engine::SingleInstance<RemoteConfigManager>::Instance();
 }
 
-void RemoteConfigManager::UseFiles(std::vector<std::filesystem::path> files) {
-    service = std::make_unique<RemoteConfigService>(std::move(files));
-}
-
 void RemoteConfigManager::Awake() {
     if (!engine::SingleInstance<RemoteConfigManager>::Claim(*this, true))
         return;

@@ -49,8 +49,6 @@ public:
     /// so the menu never shows a sequel button without a label.
     std::string GetTolmarReleaseStatus() const;
 
-    /// The files a fetch reads; before the component wakes (tests).
-    void UseFiles(std::vector<std::filesystem::path> files);
     RemoteConfigService& Service() { return *service; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "services/RemoteConfigService.h"
 
 #include <charconv>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// "yyyy-MM-dd HH:mm:ss" in local time; none for anything else.
-std::optional<RemoteConfigService::Clock::time_point> ParseLocalTime(const std::string& text) {
+std::optional<std::time_t> ParseLocalTime(const std::string& text) {
     std::tm local{};
     std::istringstream in(text);
     in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
@@ -29,7 +30,7 @@ std::optional<RemoteConfigService::Clock::time_point> ParseLocalTime(const std::
     std::time_t seconds = std::mktime(&local);
     if (seconds == -1)
         return std::nullopt;
-    return RemoteConfigService::Clock::from_time_t(seconds);
+    return seconds;
 }
 
 std::string ValueText(const nlohmann::json& value, const std::string& key) {
@@ -122,7 +123,7 @@ RemoteConfigService::FetchResult RemoteConfigService::Read(const std::vector<fs:
 
 RemoteConfigService::FetchResult RemoteConfigService::ReadFile(const fs::path& file) {
     FetchResult result;
-    result.info.fetchTime = Clock::now();
+    result.info.fetchTime = std::time(nullptr);
     try {
         std::ifstream in(file, std::ios::binary);
         nlohmann::json document = nlohmann::json::parse(in);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -22,13 +22,12 @@ public:
     enum class FetchFailureReason { None, Throttled, Error };
     /// How the fetch task itself ended.
     enum class FetchEnd { Completed, Faulted, Canceled };
-    using Clock = std::chrono::system_clock;
 
     struct Info {
         LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
         FetchFailureReason lastFetchFailureReason = FetchFailureReason::None;
-        Clock::time_point throttledEndTime{};
-        Clock::time_point fetchTime{};
+        std::time_t throttledEndTime = 0;
+        std::time_t fetchTime = 0;
     };
 
     static constexpr const char* FILENAME = "KV_RemoteConfig.json";
