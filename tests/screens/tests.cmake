@@ -3,4 +3,5 @@ list(APPEND KORV_TEST_SOURCES
   screens/FrontEndTest.cpp
   screens/LabelFitTest.cpp
   screens/SceneTextsTest.cpp
+  screens/ServicesWindowsTest.cpp
 )
