@@ -2,6 +2,7 @@
 
 #include "data/AnalyticsService.h"
 #include "data/Platform.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/FrontEndFixture.h"
 #include "services/RemoteConfigManager.h"
@@ -102,6 +103,7 @@ TEST_F(ServicesWindowsTest, TheSequelButtonAndItsWindowFollowTheReleaseStatus) {
         ASSERT_EQ(Active("Canvas/GoTolmarButton"), shown) << status;
         if (!shown)
             continue;
+        EXPECT_EQ(TextAt("Canvas/GoTolmarButton/Label"), label);
         ASSERT_TRUE(Backend().Click("Canvas/GoTolmarButton"));
         Backend().Step();
         ASSERT_EQ(Windows(), std::vector<std::string>{"GetTolmarWindowCanvas"}) << status;
@@ -109,6 +111,18 @@ TEST_F(ServicesWindowsTest, TheSequelButtonAndItsWindowFollowTheReleaseStatus) {
         Escape();
         EXPECT_TRUE(Windows().empty()) << "the back key closes it";
     }
+}
+
+TEST_F(ServicesWindowsTest, TheHolidayDecoratesTheMenuAndWithoutOneItsPlaceGoes) {
+    OpenMenuWithRemoteValues(R"({"values": {"HOLIDAY": "EASTER"}})");
+    ASSERT_TRUE(Active("Canvas/HolidayContent/EASTER"));
+    auto* picture = Find("Canvas/HolidayContent/EASTER")->GetComponent<engine::Image>();
+    EXPECT_TRUE(picture->GetSprite());
+    EXPECT_EQ(picture->GetColor().a, 1.f);
+    EXPECT_FALSE(Active("Canvas/HolidayContent/XMAS"));
+
+    OpenMenuWithRemoteValues(R"({"values": {"HOLIDAY": "Easter"}})");
+    EXPECT_FALSE(Find("Canvas/HolidayContent"));
 }
 
 TEST_F(ServicesWindowsTest, StartingANewGameWithConsentIsSent) {

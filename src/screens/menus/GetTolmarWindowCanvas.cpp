@@ -21,15 +21,17 @@ void GetTolmarWindowCanvas::Awake() {
     auto* remote = services::RemoteConfigManager::Instance();
     std::string status = remote ? remote->GetTolmarReleaseStatus()
                                 : std::string(data::EnumName(TolmarReleaseStatus::NOT_ANNOUNCED));
-    std::string text;
-    if (status == data::EnumName(TolmarReleaseStatus::ANNOUNCED))
-        text = text::WindowTexts::MainMenuTolmarAnnounced();
-    else if (status == data::EnumName(TolmarReleaseStatus::RELEASED))
-        text = text::WindowTexts::MainMenuTolmarReleased();
-    else
-        data::Log::Error("Trying to get Tolmar button label for a not valid status: " + status);
     if (auto* label = buttonLabel.Get())
-        label->SetText(text);
+        label->SetText(ButtonLabel(status));
+}
+
+std::string GetTolmarWindowCanvas::ButtonLabel(const std::string& status) {
+    if (status == data::EnumName(TolmarReleaseStatus::ANNOUNCED))
+        return text::WindowTexts::MainMenuTolmarAnnounced();
+    if (status == data::EnumName(TolmarReleaseStatus::RELEASED))
+        return text::WindowTexts::MainMenuTolmarReleased();
+    data::Log::Error("Trying to get Tolmar button label for a not valid status: " + status);
+    return {};
 }
 
 void GetTolmarWindowCanvas::GetTolmarButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -18,6 +19,9 @@ public:
     static void Describe(engine::TypeBuilder& type);
 
     void GetTolmarButton();
+    /// The sequel button's label for a release status; empty, with a logged error, for a status
+    /// that is neither announced nor released.
+    static std::string ButtonLabel(const std::string& status);
 
 protected:
     void Awake() override;

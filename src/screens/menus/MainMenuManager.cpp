@@ -13,6 +13,7 @@
 #include "screens/ScreenUtils.h"
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
+#include "screens/menus/GetTolmarWindowCanvas.h"
 #include "services/RemoteConfigManager.h"
 #include "storage/OptionsService.h"
 #include "storage/SaveService.h"
@@ -56,10 +57,15 @@ void MainMenuManager::Awake() {
     for (auto* hidden : {shareButton.Get(), gpgButton.Get(), goTolmarButton.Get()})
         if (hidden)
             hidden->SetActive(false);
-    // The sequel button comes with the remote configuration's news of the sequel.
-    if (auto* remote = services::RemoteConfigManager::Instance(); remote && goTolmarButton.Get())
-        goTolmarButton.Get()->SetActive(remote->GetTolmarReleaseStatus() !=
-                                        data::EnumName(services::TolmarReleaseStatus::NOT_ANNOUNCED));
+    // The sequel button comes with the remote configuration's news of the sequel, labelled by it.
+    auto* remote = services::RemoteConfigManager::Instance();
+    if (auto* sequel = goTolmarButton.Get(); sequel && remote) {
+        std::string status = remote->GetTolmarReleaseStatus();
+        bool announced = status != data::EnumName(services::TolmarReleaseStatus::NOT_ANNOUNCED);
+        sequel->SetActive(announced);
+        if (auto* label = sequel->GetComponentInChildren<engine::Text>(true); label && announced)
+            label->SetText(GetTolmarWindowCanvas::ButtonLabel(status));
+    }
 }
 
 void MainMenuManager::Start() {

@@ -16,6 +16,7 @@
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/GetTolmarWindowCanvas.h"
 #include "screens/menus/HelpButton.h"
+#include "screens/menus/HolidayContentManager.h"
 #include "screens/menus/InfiniteModeWindowCanvas.h"
 #include "screens/menus/LocalizationCanvas.h"
 #include "screens/menus/MainMenuManager.h"
@@ -62,6 +63,7 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<PrivacyWindowCanvasManager>();
     registry.Register<NewVersionAvailable>();
     registry.Register<GetTolmarWindowCanvas>();
+    registry.Register<HolidayContentManager>();
 }
 
 }  // namespace korv::screens::menus
