@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/FrontEndFixture.h"
+#include "screens/menus/HolidayContentManager.h"
 #include "services/RemoteConfigManager.h"
 #include "storage/OptionsService.h"
 
@@ -123,6 +124,26 @@ TEST_F(ServicesWindowsTest, TheHolidayDecoratesTheMenuAndWithoutOneItsPlaceGoes)
 
     OpenMenuWithRemoteValues(R"({"values": {"HOLIDAY": "Easter"}})");
     EXPECT_FALSE(Find("Canvas/HolidayContent"));
+}
+
+TEST_F(ServicesWindowsTest, HolidayLightsBlinkTogetherThroughTheirSheet) {
+    OpenMenuWithRemoteValues(R"({"values": {"HOLIDAY": "XMAS"}})");
+    Engine().Documents().Add(R"({"kind": "template", "name": "Lights", "root": {"name": "Lights",
+        "components": [{"type": "HolidayContentManager", "position": "MAIN_GAME_BACKGROUND"}],
+        "children": [{"name": "XMAS", "children": [{"name": "Left", "components": [{"type": "Image"}]},
+                                                   {"name": "Right", "components": [{"type": "Image"}]}]}]}})",
+                             "lights");
+    engine::GameObject& lights = *Engine().Instantiate(std::string_view("Lights"));
+    auto* manager = lights.GetComponent<menus::HolidayContentManager>();
+    std::vector<int> seen;
+    Backend().StepFor(0.1);
+    for (int step = 0; step < 6; ++step) {
+        seen.push_back(manager->ActiveLightsSprite());
+        EXPECT_EQ(Find("Lights/XMAS/Left")->GetComponent<engine::Image>()->GetSprite(),
+                  Find("Lights/XMAS/Right")->GetComponent<engine::Image>()->GetSprite());
+        Backend().StepFor(menus::HolidayContentManager::LIGHTS_STEP_SECONDS);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1, 2, 0}));
 }
 
 TEST_F(ServicesWindowsTest, StartingANewGameWithConsentIsSent) {
