@@ -99,7 +99,9 @@ bool RemoteConfigManager::IsUpdateAvailable() const {
         case data::Platform::Other:
             break;
     }
-    data::Log::Error("Trying to get IsUpdateAvailable for an unknown platform");
+    if (!unknownPlatformLogged)
+        data::Log::Error("Trying to get IsUpdateAvailable for an unknown platform");
+    unknownPlatformLogged = true;
     return false;
 }
 

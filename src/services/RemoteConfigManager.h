@@ -37,7 +37,7 @@ public:
     static RemoteConfigManager* Instance();
 
     /// This build is older than the newest one of its platform (the beta on a phone whose player
-    /// asked for betas).
+    /// asked for betas); false, logged once, on an unknown platform.
     bool IsUpdateAvailable() const;
     bool IsHolidayXmas() const { return IsHolidayType(data::HolidayType::XMAS); }
     bool IsHolidayEaster() const { return IsHolidayType(data::HolidayType::EASTER); }
@@ -60,6 +60,8 @@ private:
     std::int64_t ReadBuildNumber(const char* key) const;
 
     std::unique_ptr<RemoteConfigService> service;
+    // The update notice asks every frame: an unknown platform is said once, not sixty times a second.
+    mutable bool unknownPlatformLogged = false;
 };
 
 }  // namespace korv::services
