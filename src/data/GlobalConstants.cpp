@@ -94,7 +94,7 @@ std::string GlobalConstants::TolmarStoreURL() {
 std::string GlobalConstants::RateUsURL() {
     switch (PlatformProfile::Current()) {
         case Platform::Android:
-            return "market://details?id=" + Links().applicationIdentifier;
+            return "market://details?id=" + std::string(APPLICATION_IDENTIFIER);
         case Platform::IPhone:
             return Links().iphoneStoreURL + "?action=write-review";
         case Platform::Desktop:

@@ -6,11 +6,14 @@
 
 namespace korv::data {
 
+/// The application's one identifier: its phone data folders and its store pages name it.
+inline constexpr std::string_view APPLICATION_IDENTIFIER = "org.korvastelle.game";
+
 /// The links the game opens. They are settings: the defaults below stand until the platform layer
 /// sets the real pages.
 struct GameLinks {
-    std::string applicationIdentifier = "org.korvastelle.game";
-    std::string androidStoreURL = "https://play.google.com/store/apps/details?id=org.korvastelle.game";
+    std::string androidStoreURL =
+        "https://play.google.com/store/apps/details?id=" + std::string(APPLICATION_IDENTIFIER);
     std::string iphoneStoreURL = "https://korvastelle.example/store/iphone";
     std::string desktopStoreURL = "https://korvastelle.example/store/desktop";
     std::string desktopRecommendURL = "https://korvastelle.example/store/desktop/recommend";

@@ -15,6 +15,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include "data/DisplayLanguage.h"
@@ -84,6 +85,40 @@ icu::Locale LocaleOf(const CultureInfo& culture) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(culture.Name(), status);
     return U_SUCCESS(status) ? locale : icu::Locale::getUS();
+}
+
+icu::UnicodeString PatternOf(const icu::DateFormat* format) {
+    icu::UnicodeString pattern;
+    if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format))
+        simple->toPattern(pattern);
+    return pattern;
+}
+
+// The culture's general date and time: its short date with the year in full, a space and its
+// time to the second, as a plain-spaced pattern ("M/d/yyyy h:mm:ss a", "dd.MM.yyyy HH:mm:ss").
+icu::UnicodeString GeneralDateTimePattern(const icu::Locale& locale) {
+    const std::unique_ptr<icu::DateFormat> date(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    const std::unique_ptr<icu::DateFormat> time(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
+    const icu::UnicodeString datePattern = PatternOf(date.get());
+    icu::UnicodeString timePattern = PatternOf(time.get());
+    if (datePattern.isEmpty() || timePattern.isEmpty())
+        return {};
+    icu::UnicodeString pattern;
+    bool quoted = false;
+    for (int32_t i = 0; i < datePattern.length(); ++i) {
+        const char16_t c = datePattern.charAt(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u'y') {
+            pattern.append(c);
+        } else if (i == 0 || datePattern.charAt(i - 1) != u'y') {
+            pattern.append(u"yyyy");
+        }
+    }
+    timePattern.findAndReplace(icu::UnicodeString(u'\u202F'), icu::UnicodeString(u' '));
+    return pattern.append(u' ').append(timePattern);
 }
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -193,9 +228,10 @@ std::string Utils::GetLocalizedStringForDate(const LocalDateTime& dateTime) {
     calendar.set(dateTime.year, dateTime.month - 1, dateTime.day, dateTime.hour, dateTime.minute,
                  dateTime.second);
     const UDate date = calendar.getTime(status);
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
-        icu::DateFormat::kShort, icu::DateFormat::kMedium, LocaleOf(GetCurrentCultureInfo())));
-    if (U_FAILURE(status) || !format)
+    const icu::Locale locale = LocaleOf(GetCurrentCultureInfo());
+    const icu::UnicodeString pattern = GeneralDateTimePattern(locale);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    if (U_FAILURE(status) || pattern.isEmpty())
         return GetTimestamp();
     format->setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString text;

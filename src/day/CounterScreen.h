@@ -31,6 +31,8 @@ public:
     virtual void SetFakeSpeech(const std::string&) {}
     /// The brainwash answer on the balloon's first button.
     virtual void OfferBrainwash() {}
+    /// The balloon shows the scan view of the visit's item (the mafia's fake).
+    virtual void ShowScanItem(const data::NPCAssetInfo&) {}
 
     // The item sheet and the counter-offer controls.
     /// The customer's item, or a buyer's money, on the table and the item sheet.

@@ -8,6 +8,10 @@
 
 namespace korv::day {
 
+void CurrentDate::Describe(engine::TypeBuilder& type) {
+    type.FindsChild(DAY_LABEL).FindsChild(WEEK_LABEL);
+}
+
 void CurrentDate::Start() {
     if (auto* day = Owner().Find(DAY_LABEL))
         dayString = day->GetComponent<engine::Text>();

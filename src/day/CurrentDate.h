@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/ComponentType.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view TYPE_NAME = "CurrentDate";
     static constexpr const char* DAY_LABEL = "CalendarDayValue";
     static constexpr const char* WEEK_LABEL = "CalendarWeekValue";
+    static void Describe(engine::TypeBuilder& type);
 
     int OldDay() const { return oldDay; }
 

@@ -1,5 +1,7 @@
 #include "day/EndDayManager.h"
 
+#include <string>
+
 #include "data/Utils.h"
 #include "day/DayHooks.h"
 #include "day/MainGameDirector.h"
@@ -25,7 +27,10 @@ void EndDayManager::Describe(engine::TypeBuilder& type) {
     type.Property("weeklyStats", &EndDayManager::SetWeeklyStats)
         .Handler("ContinueButton", &EndDayManager::ContinueButton)
         .Handler("UploadToCloud", &EndDayManager::UploadToCloud)
-        .Handler("GPGLeaderboardsButton", &EndDayManager::GPGLeaderboardsButton);
+        .Handler("GPGLeaderboardsButton", &EndDayManager::GPGLeaderboardsButton)
+        .FindsInScene(WEEKLY_STATS_NAME)
+        .FindsInScene(std::string(WEEKLY_STATS_NAME) + "/" + CLOUD_SAVE_BUTTON)
+        .FindsInScene(std::string(WEEKLY_STATS_NAME) + "/" + LEADERBOARDS_BUTTON);
 }
 
 EndDayManager* EndDayManager::Instance() {

@@ -4,15 +4,14 @@
 #include "day/MainGameDirector.h"
 #include "day/StartDayManager.h"
 #include "engine/Animator.h"
-#include "engine/SceneGraph.h"
 #include "storage/OptionsService.h"
 
 namespace korv::day {
 
-void MGD_StartDay::OnStateEnter(engine::Animator& animator) {
-    StartDayManager::Instance()->Initialize(MainGameDirector::Instance()->IsLoad());
-    if (auto* journal = animator.Scene().Find(StartDayManager::JOURNAL_CANVAS_NAME))
-        journal->SendMessage("Initialize");
+void MGD_StartDay::OnStateEnter(engine::Animator&) {
+    StartDayManager& startDay = *StartDayManager::Instance();
+    startDay.Initialize(MainGameDirector::Instance()->IsLoad());
+    startDay.InitializeJournal();
     if (auto* windows = DayHooks::Current().windows;
         windows && !storage::OptionsService::IsTutorialTipHidden(data::TutorialTip::START_DAY))
         windows->ShowTutorialTip(data::TutorialTip::START_DAY);

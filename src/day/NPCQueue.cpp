@@ -54,17 +54,22 @@ void NPCQueue::Describe(engine::TypeBuilder& type) {
         .Handler("LetsDealEffectOnQueue", &NPCQueue::LetsDealEffectOnQueue)
         .Handler("EndTradeWindowClosed", &NPCQueue::EndTradeWindowClosed)
         .Handler("Initialize", &NPCQueue::Initialize)
+        .Property("encounterIdToTest", &NPCQueue::encounterIdToTest)
         .Property("encountersEveryDay", &NPCQueue::encountersEveryDay)
         .Property("npcAssetPrefab", &NPCQueue::npcAssetPrefab);
 }
 
 NPCQueue::~NPCQueue() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    rules::EncounterService::UseCounter(nullptr);
 }
 
+// The story's answers reach the counter of the running shop day.
 void NPCQueue::Awake() {
     instance = this;
+    rules::EncounterService::UseCounter(&counter);
 }
 
 void NPCQueue::Initialize(bool load) {
@@ -94,6 +99,7 @@ void NPCQueue::GenerateDayQueue() {
         rules::PCManager::Instance()->GetCustomerBonusByLuck(), games.GetDirectEventQueueModifierPercentage(),
         shop.GetCustomerBonusByAdvertiser());
 
+    story.SetSwitches({encounterIdToTest, encountersEveryDay});
     rules::GameVisitServices services = VisitServices();
     std::shared_ptr<data::NPCAssetInfo> character;
     int characterIndex = -1;
@@ -319,6 +325,8 @@ void NPCQueue::ResetTradeControls() {
 void NPCQueue::NextPlease() {
     if (!FigureAt(CustomerFigure::COUNTER))
         return;
+    if (TradeManager* trade = TradeManager::Instance())
+        trade->EndTrade();
     RemoveFirstVisibleCustomerFromTotalQueue();
     SaveQueue(totalCustomerQueue);
     visibleCustomerQueue.erase(visibleCustomerQueue.begin());

@@ -10,6 +10,7 @@
 #include "data/NPCAssetInfo.h"
 #include "day/CounterScreen.h"
 #include "day/CustomerFigure.h"
+#include "day/EncounterCounter.h"
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
 #include "engine/Handle.h"
@@ -35,6 +36,7 @@ public:
     /// The queue of the running main-game scene, or nullptr.
     static NPCQueue* Instance() { return instance; }
 
+    CounterScreen* Screen() const { return screen; }
     void SetScreen(CounterScreen* v) { screen = v; }
     /// The choice of encounters, the story's unless set; none: no recurrent character comes.
     void SetEncounterSource(rules::EncounterSource* v) { encounters = v; }
@@ -53,7 +55,10 @@ public:
     void SetTotalCustomerQueue(std::vector<std::shared_ptr<data::NPCAssetInfo>> v) {
         totalCustomerQueue = std::move(v);
     }
+    /// The editor's story switches, given to the encounter generator; they act only with the
+    /// development flag.
     int EncounterIdToTest() const { return encounterIdToTest; }
+    void SetEncounterIdToTest(int v) { encounterIdToTest = v; }
     bool EncountersEveryDay() const { return encountersEveryDay; }
     void SetEncountersEveryDay(bool v) { encountersEveryDay = v; }
 
@@ -102,6 +107,7 @@ private:
 
     CounterScreen* screen = nullptr;
     rules::StoryEncounterSource story;
+    EncounterCounter counter{*this};
     rules::EncounterSource* encounters = &story;
     std::function<void()> onEndDay;
     std::vector<std::shared_ptr<data::NPCAssetInfo>> totalCustomerQueue;

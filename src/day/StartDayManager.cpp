@@ -18,7 +18,7 @@ data::Game& CurrentGame() {
 }  // namespace
 
 void StartDayManager::Describe(engine::TypeBuilder& type) {
-    type.Handler("ClearJournal", &StartDayManager::ClearJournal);
+    type.Handler("ClearJournal", &StartDayManager::ClearJournal).FindsInScene(JOURNAL_CANVAS_NAME);
 }
 
 StartDayManager* StartDayManager::Instance() {
@@ -32,6 +32,11 @@ void StartDayManager::Awake() {
 void StartDayManager::OnDestroy() {
     if (instance == this)
         instance = nullptr;
+}
+
+void StartDayManager::InitializeJournal() {
+    if (auto* journal = Scene().Find(JOURNAL_CANVAS_NAME))
+        journal->SendMessage("Initialize");
 }
 
 std::vector<data::StartDayWindowData>& StartDayManager::WindowsList() const {

@@ -31,6 +31,8 @@ public:
     static StartDayManager* Instance();
 
     void Initialize(bool load);
+    /// The journal's screen fills its page.
+    void InitializeJournal();
     /// Carries out the tasks whose days have run out and queues one message for each.
     void ResolveTasks();
     /// Starts the message routine when a message is queued.

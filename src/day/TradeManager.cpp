@@ -161,14 +161,22 @@ void TradeManager::NoDealButton() {
     ExecuteNoDeal(true);
 }
 
+void TradeManager::EndTrade() {
+    tradeService.reset();
+    visit.reset();
+}
+
 void TradeManager::ExecuteDeal() {
     if (!tradeService)
         return;
+    // The trade ends before its effects, which may move the queue on; the visit is kept to the end.
+    const std::unique_ptr<rules::TradeService> closing = std::move(tradeService);
+    const std::shared_ptr<data::NPCAssetInfo> closingVisit = std::move(visit);
     rules::GameManager& games = *rules::GameManager::Instance();
     rules::ShopManager& shop = *rules::ShopManager::Instance();
     NPCQueue* queue = NPCQueue::Instance();
-    const data::NPC& npc = tradeService->Npc();
-    const int price = tradeService->Trade().Offer();
+    const data::NPC& npc = closing->Npc();
+    const int price = closing->Trade().Offer();
     if (npc.isSeller()) {
         const bool knownFake = !npc.Item().Authentic() && identifiedAsFake;
         if (knownFake)
@@ -182,7 +190,7 @@ void TradeManager::ExecuteDeal() {
         const data::InventoryItem* wanted = shop.GetInventoryItem(npc.InventoryId());
         if (!wanted) {
             data::Log::Error("The item the buyer wants is gone: " + npc.InventoryId());
-            ExecuteNoDeal(false);
+            CloseWithoutDeal(false);
             return;
         }
         const data::InventoryItem sold = *wanted;
@@ -199,6 +207,13 @@ void TradeManager::ExecuteDeal() {
 }
 
 void TradeManager::ExecuteNoDeal(bool failSound) {
+    if (!tradeService)
+        return;
+    EndTrade();
+    CloseWithoutDeal(failSound);
+}
+
+void TradeManager::CloseWithoutDeal(bool failSound) {
     if (failSound && screen)
         screen->PlayFailSound();
     rules::GameManager::Instance()->NoDeal();

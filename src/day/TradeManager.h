@@ -45,8 +45,12 @@ public:
     /// The player accepts the customer's current price; refused while he has named none.
     void DealButton();
     void NoDealButton();
+    /// Each closes the trade once: after it, a Deal, No deal, ExecuteDeal or ExecuteNoDeal for the
+    /// same visit does nothing.
     void ExecuteDeal();
     void ExecuteNoDeal(bool failSound);
+    /// The visit is over: the negotiation goes with it.
+    void EndTrade();
 
     std::string getSpeechForCurrentOffer() const;
     void DealFromCustomer(int offerBeforeAttempt);
@@ -59,6 +63,8 @@ protected:
 private:
     static TradeManager* instance;
 
+    /// The no-deal's effects: its sound, its count and the customer sent away.
+    void CloseWithoutDeal(bool failSound);
     /// The seller's two refusals; true when the deal may go on.
     bool SellerDealPossible(int price);
 

@@ -27,6 +27,20 @@ struct HandlerSpec {
     std::function<bool(const std::string&)> acceptsText;
 };
 
+/// A scene object that a component's code finds by name at run time.
+///
+/// The pattern for every component: keep each looked-up name as a constant of the class, use that
+/// constant in the code, and declare it once in the class's `Describe` with `FindsInScene` (found
+/// anywhere in the scene, SceneGraph::Find) or `FindsChild` (under the component's own object,
+/// GameObject::Find). A document placing the component without the object then fails its load
+/// check, naming both, instead of the lookup quietly finding nothing. Only objects that documents
+/// hold are declared; objects the code makes at run time are not.
+struct SceneLookup {
+    enum class Where { Scene, Owner };
+    Where where = Where::Scene;
+    std::string path;
+};
+
 struct PropertySpec {
     std::function<void(Component&, const Json&, LoadContext&)> apply;
     std::function<void(const Json&, DocumentCheck&)> check;
@@ -52,12 +66,15 @@ public:
 
     void AddHandler(std::string name, HandlerSpec spec);
     void AddProperty(std::string name, PropertySpec spec);
+    const std::vector<SceneLookup>& Lookups() const { return lookups_; }
+    void AddLookup(SceneLookup lookup) { lookups_.push_back(std::move(lookup)); }
 
 private:
     std::string name_;
     Factory factory_;
     std::map<std::string, HandlerSpec, std::less<>> handlers_;
     std::map<std::string, PropertySpec, std::less<>> properties_;
+    std::vector<SceneLookup> lookups_;
 };
 
 namespace detail {
@@ -148,6 +165,18 @@ public:
                                      });
                                  },
                                  CheckFor<V>()});
+        return *this;
+    }
+
+    /// A name or "A/B" path the code finds anywhere in the scene (see SceneLookup).
+    TypeBuilder& FindsInScene(std::string path) {
+        type_.AddLookup({SceneLookup::Where::Scene, std::move(path)});
+        return *this;
+    }
+
+    /// A child path the code finds under the component's own object (see SceneLookup).
+    TypeBuilder& FindsChild(std::string path) {
+        type_.AddLookup({SceneLookup::Where::Owner, std::move(path)});
         return *this;
     }
 

@@ -175,6 +175,27 @@ private:
             else if (property->check)
                 property->check(value, *this);
         }
+        currentSpot_ = "object \"" + path + "\", " + typeName;
+        for (const SceneLookup& lookup : type->Lookups())
+            CheckLookup(path, lookup);
+    }
+
+    // A template's objects meet the scene only once instantiated: there only its own children
+    // can be checked.
+    void CheckLookup(const std::string& path, const SceneLookup& lookup) {
+        if (lookup.where == SceneLookup::Where::Owner) {
+            if (!nodes_.count(path.empty() ? lookup.path : path + "/" + lookup.path))
+                Error("looks up the child \"" + lookup.path + "\", which the object does not hold");
+            return;
+        }
+        if (document_.Kind() == DocumentKind::Template)
+            return;
+        const std::string suffix = "/" + lookup.path;
+        const bool found = std::any_of(nodes_.begin(), nodes_.end(), [&](const auto& entry) {
+            return entry.first == lookup.path || entry.first.ends_with(suffix);
+        });
+        if (!found)
+            Error("looks up \"" + lookup.path + "\", which the scene does not hold");
     }
 
     const Document& document_;

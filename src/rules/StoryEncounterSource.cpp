@@ -5,7 +5,7 @@
 namespace korv::rules {
 
 std::shared_ptr<const data::Encounter> StoryEncounterSource::GenerateEncounter() {
-    return EncounterService::GenerateEncounter();
+    return EncounterService::GenerateEncounter(switches);
 }
 
 }  // namespace korv::rules

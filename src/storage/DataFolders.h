@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "data/GlobalConstants.h"
 
 namespace korv::storage {
 
@@ -13,11 +16,14 @@ namespace korv::storage {
 class DataFolders {
 public:
     /// The application's identifier, a path component of the phone candidates.
-    static constexpr const char* APPLICATION_IDENTIFIER = "net.korvastelle.game";
+    static constexpr std::string_view APPLICATION_IDENTIFIER = data::APPLICATION_IDENTIFIER;
 
     static const std::vector<std::filesystem::path>& Candidates();
     /// The first candidate; none when no folder passed the test.
     static std::optional<std::filesystem::path> First();
+    /// The first candidate; with none, the folder the data should have gone to (the platform's own,
+    /// or the first one given), to name to the player.
+    static std::filesystem::path Intended();
     /// The first folder, in list order, holding the name.
     static std::optional<std::filesystem::path> Locate(const std::string& name);
     /// Where a file of that name is read and written: where it already is, else in the first folder;

@@ -83,12 +83,12 @@ void LocalizationService::OnDestroy() {
 }
 
 void LocalizationService::Initialize() {
-    // A stored name that is none of the seven counts as no choice: a resource path is only ever made
-    // from one of the seven names.
+    // A stored choice wins even when it names none of the seven: the setter then falls back to the
+    // first language, and no resource path is ever made from such a name.
     std::string stored = OptionsService::LocalizationId();
     std::string device = DeviceLanguage::EnglishName();
     std::string language(FIRST_LANGUAGE);
-    if (IsAvailable(stored))
+    if (!stored.empty())
         language = stored;
     else if (IsAvailable(device))
         language = device;

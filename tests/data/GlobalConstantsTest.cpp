@@ -38,13 +38,12 @@ TEST(GlobalConstantsTest, BuildCodeNumberAndLinksFollowThePlatform) {
 TEST(GlobalConstantsTest, RatingPagesAreBuiltFromTheStoreSettings) {
     GameLinks saved = GlobalConstants::Links();
     GameLinks links;
-    links.applicationIdentifier = "org.example.shop";
     links.iphoneStoreURL = "https://store.example/iphone/shop";
     links.sequelDesktopStoreURL = "https://store.example/sequel";
     GlobalConstants::SetLinks(links);
     {
         ScopedPlatform android(Platform::Android);
-        EXPECT_EQ(GlobalConstants::RateUsURL(), "market://details?id=org.example.shop");
+        EXPECT_EQ(GlobalConstants::RateUsURL(), "market://details?id=org.korvastelle.game");
     }
     {
         ScopedPlatform iphone(Platform::IPhone);
@@ -52,6 +51,14 @@ TEST(GlobalConstantsTest, RatingPagesAreBuiltFromTheStoreSettings) {
         EXPECT_EQ(GlobalConstants::TolmarStoreURL(), "https://store.example/sequel");
     }
     GlobalConstants::SetLinks(saved);
+}
+
+// The phone data folders and both Android pages name the application by one identifier.
+TEST(GlobalConstantsTest, TheAndroidPagesNameTheApplicationsIdentifier) {
+    ScopedPlatform android(Platform::Android);
+    const std::string id(APPLICATION_IDENTIFIER);
+    EXPECT_EQ(GlobalConstants::StoreURL(), "https://play.google.com/store/apps/details?id=" + id);
+    EXPECT_EQ(GlobalConstants::RateUsURL(), "market://details?id=" + id);
 }
 
 TEST(GlobalConstantsTest, VersionNamesTheBuild) {

@@ -159,16 +159,20 @@ TEST(UtilsTest, NumberTextInEveryCulture) {
     }
 }
 
-TEST(UtilsTest, DateTextIsTheShortDateWithTheTimeToTheSecond) {
-    const LocalDateTime when{2031, 5, 6, 17, 8, 9, 10};
-    {
-        FixedDisplayLanguage language("English");
+TEST(UtilsTest, DateTextIsTheShortDateInFullYearsWithTheTimeToTheSecond) {
+    const LocalDateTime when{2026, 3, 9, 14, 5, 7, 10};
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    for (Case c : {Case{"English", "3/9/2026 2:05:07 PM"}, Case{"German", "09.03.2026 14:05:07"},
+                   Case{"Italian", "09/03/2026 14:05:07"}, Case{"Spanish", "9/3/2026 14:05:07"},
+                   Case{"French", "09/03/2026 14:05:07"}, Case{"Portuguese", "09/03/2026 14:05:07"},
+                   Case{"Turkish", "9.03.2026 14:05:07"}}) {
+        FixedDisplayLanguage language(c.language);
         ScopedDisplayLanguage scope(language);
-        EXPECT_EQ(Utils::GetLocalizedStringForDate(when), "5/6/31, 5:08:09\u202FPM");
+        EXPECT_EQ(Utils::GetLocalizedStringForDate(when), c.text) << c.language;
     }
-    FixedDisplayLanguage language("German");
-    ScopedDisplayLanguage scope(language);
-    EXPECT_EQ(Utils::GetLocalizedStringForDate(when), "06.05.31, 17:08:09");
 }
 
 TEST(UtilsTest, TimestampReadsTheClockToTheTenThousandth) {

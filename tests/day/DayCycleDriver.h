@@ -51,11 +51,13 @@ struct StandInWindow : engine::Component {
 struct StandInWindows final : MessageWindows {
     engine::Engine* engine = nullptr;
     std::vector<std::string> titles;
+    std::vector<std::string> texts;
     int processing = 0;
 
-    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string&,
+    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string& text,
                                                    std::optional<data::WindowAudioType>) override {
         titles.push_back(title);
+        texts.push_back(text);
         auto& window = engine->Scene().CreateObject("GenericWindow");
         window.SetTag(LevelManager::CLOSABLE_TAG);
         window.AddComponent<StandInWindow>();
@@ -133,6 +135,7 @@ public:
     data::Game& Game() { return Games().Game(); }
     engine::Engine& GetEngine() { return engine; }
     engine::HeadlessBackend& Backend() { return backend; }
+    const std::filesystem::path& DataFolder() const { return folder; }
 
     /// The run's first scene, then a new game as character creation leaves it, in the main game.
     void StartNewGame() {

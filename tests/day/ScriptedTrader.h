@@ -17,6 +17,7 @@ public:
     bool alreadySold = false;
     bool windowOpen = false;
     int windowsShown = 0;
+    int scanItemsShown = 0;
 
     void PresentationSpeech(data::NPCAssetInfo&) override {
         presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
@@ -25,8 +26,12 @@ public:
         alreadySold = true;
         presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
     }
-    void ShowEndTradeWindow(const std::string&, const std::string&) override {
+    void ShowScanItem(const data::NPCAssetInfo&) override { ++scanItemsShown; }
+    std::string windowText;
+
+    void ShowEndTradeWindow(const std::string&, const std::string& text) override {
         windowOpen = true;
+        windowText = text;
         ++windowsShown;
     }
 };

@@ -1,5 +1,11 @@
 list(APPEND KORV_TEST_SOURCES
   day/DayCycleTest.cpp
+  day/EncounterCounterTest.cpp
+  day/GameDocumentsTest.cpp
   day/LevelManagerTest.cpp
   day/NPCQueueTest.cpp
+  day/TradeManagerTest.cpp
+)
+list(APPEND KORV_TEST_SOURCES
+  day/SaveFolderNoticeTest.cpp
 )

@@ -40,6 +40,14 @@ struct Panel : Component {
     void Plain() { calls.push_back("Plain"); }
 };
 
+// Looks up a scene object by name, one by path and a child of its own.
+struct Finder : Component {
+    static constexpr std::string_view TYPE_NAME = "Finder";
+    static void Describe(TypeBuilder& type) {
+        type.FindsInScene("Title").FindsInScene("Body/Title").FindsChild("Label");
+    }
+};
+
 struct Keeper : Component {
     static constexpr std::string_view TYPE_NAME = "Keeper";
     void Awake() override { SingleInstance<Keeper>::Claim(*this, true); }
@@ -71,6 +79,7 @@ protected:
     void SetUp() override {
         engine.Registry().Register<Panel>();
         engine.Registry().Register<Keeper>();
+        engine.Registry().Register<Finder>();
         engine.AddSceneLoadedListener([this](const std::string& name) { loaded.push_back(name); });
     }
     Panel& PanelAt(std::string_view path) { return *engine.Scene().Find(path)->GetComponent<Panel>(); }
@@ -187,6 +196,45 @@ TEST_F(DocumentTest, NamesThatResolveToNothingFailAtLoadWithDocumentAndName) {
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         }
         EXPECT_EQ(engine.Documents().Find(DocumentKind::Template, name), nullptr);
+    }
+}
+
+TEST_F(DocumentTest, ANameTheCodeLooksUpMustBeInTheDocument) {
+    struct Case {
+        const char* kind;
+        const char* objects;
+        const char* error;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"scene",
+         R"([{"name": "F", "components": [{"type": "Finder"}], "children": [{"name": "Label"}]},
+             {"name": "Canvas", "children": [{"name": "Body", "children": [{"name": "Title"}]}]}])",
+         nullptr},
+        {"scene",
+         R"([{"name": "F", "components": [{"type": "Finder"}], "children": [{"name": "Label"}]},
+             {"name": "Body"}, {"name": "Title"}])",
+         "object \"F\", Finder: looks up \"Body/Title\", which the scene does not hold"},
+        {"scene",
+         R"([{"name": "F", "components": [{"type": "Finder"}]},
+             {"name": "Body", "children": [{"name": "Title"}]}, {"name": "Label"}])",
+         "object \"F\", Finder: looks up the child \"Label\", which the object does not hold"},
+        // A template meets its scene only once made: only its own children are checked.
+        {"template", R"({"name": "F", "components": [{"type": "Finder"}], "children": [{"name": "Label"}]})",
+         nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Lookups" + std::to_string(n++);
+        const bool scene = std::string(c.kind) == "scene";
+        const std::string text = R"({"kind": ")" + std::string(c.kind) + R"(", "name": ")" + name + "\", " +
+                                 (scene ? "\"objects\": " : "\"root\": ") + c.objects + "}";
+        try {
+            engine.Documents().Add(text, name + ".json");
+            EXPECT_EQ(c.error, nullptr) << name << " accepted";
+        } catch (const DocumentError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "TempFolder.h"
 #include "data/EncounterOutcome.h"
+#include "data/Item.h"
 #include "data/OpenEndedYear.h"
 #include "data/RandomStream.h"
 #include "rules/DataServiceItemContent.h"
@@ -160,6 +161,19 @@ TEST_F(ContentTest, EveryRarityHasItemsOutsideTheHolidays) {
     }
 }
 
+// The cheapest item the catalogue can make, a base item dated in its latest year and in the worst
+// condition, still costs something.
+TEST_F(ContentTest, EveryBaseItemIsWorthADollarInTheWorstCondition) {
+    for (const auto& row : service_.FindAllBaseItem()) {
+        data::Item item;
+        item.SetBaseItem(row);
+        item.SetDating(row.YearMax());
+        item.SetQuality(data::Quality::TERRIBLE);
+        item.AssignFinalPrice();
+        EXPECT_GE(item.FinalPrice(), 1) << "base item " << row.Id() << " at price " << row.Price();
+    }
+}
+
 // The bounds the rules ask for, over the real rows (among them rows of a single year, whose
 // dating alone makes them EPIC): no item comes out above its maximum rarity or below its minimum.
 TEST_F(ContentTest, AnItemAskedWithinRarityBoundsStaysWithinThem) {
@@ -218,6 +232,15 @@ TEST_F(ContentTest, EveryDialogueHasAnAlwaysValidChoice) {
                                                choice.ConditionKey() == DialogueChoiceConditionKey::ALWAYS;
                                     }))
                 << "dialogue " << id << " of encounter " << encounter->Id() << " has no always-valid choice";
+}
+
+// An answer under the never-offered condition is dead content: its label is never read.
+TEST_F(ContentTest, NoChoiceIsHiddenForGood) {
+    for (const auto& encounter : service_.FindAllEncounter())
+        for (const auto& [id, dialogue] : encounter->DialogueMap())
+            for (const auto& choice : dialogue.ChoiceList())
+                EXPECT_NE(choice.ConditionKey(), DialogueChoiceConditionKey::NEVER)
+                    << "choice " << choice.Id() << " of dialogue " << id << " is never offered";
 }
 
 // A walk from a game with nothing reached: an encounter opens once its outcome and its previous

@@ -1,7 +1,10 @@
 list(APPEND KORV_TEST_SOURCES
-  screens/shop/NPCRendererTest.cpp
   screens/FrontEndTest.cpp
   screens/LabelFitTest.cpp
   screens/SceneTextsTest.cpp
+  screens/shop/CharCustomizationCanvasTest.cpp
+  screens/shop/NPCAssetTest.cpp
+  screens/shop/NPCRendererTest.cpp
+  screens/shop/TableWidgetsTest.cpp
   screens/ServicesWindowsTest.cpp
 )

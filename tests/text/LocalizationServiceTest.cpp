@@ -72,7 +72,7 @@ TEST_F(LocalizationServiceTest, LanguageComesFromThePreferenceThenTheDeviceThenE
         {"", "Italian", "Italian"},
         {"Turkish", "Italian", "Turkish"},
         {"Klingon", "Japanese", "English"},
-        {"../../etc/passwd", "Italian", "Italian"},  // a stored name outside the seven is no choice
+        {"../../etc/passwd", "Italian", "English"},  // a stored name outside the seven ends in English
         {"Spanish", "Japanese", "English"},          // chosen but its table is missing
     };
     for (const auto& c : cases) {

@@ -281,7 +281,8 @@ def play_to(game, scene, timeout=30):
         if d["scene"] == scene:
             return game.scene(scene)
         paths = [b["path"] for b in d["buttons"]]
-        if d["windows"]:
+        # The fading panel covers a change of scene; Escape then would open the quit window after it.
+        if [w for w in d["windows"] if not w.startswith("Fad")]:
             game.key("Escape")
         elif "Canvas/EndDayCanvas/ContinueButton" in paths:
             game.click("Canvas/EndDayCanvas/ContinueButton")

@@ -10,6 +10,7 @@ before a commit, so that a content change is caught while it is written.
 import csv
 import itertools
 import os
+import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -19,6 +20,9 @@ LANGUAGES = ["English", "Italian", "Spanish", "German", "French", "Portuguese", 
 CURRENT_YEAR = 2026
 OPEN_YEAR = 3000
 
+# The lowest condition factor of an item's price: a base price below the floor makes that quality
+# worth $0, as the final price is rounded to the nearest dollar before any other step.
+TERRIBLE_PRICE_FACTOR = 0.3
 RARITIES = ["COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY", "MYTHIC"]
 POSITIONS = ["SUBURB", "COMMERCIAL_DISTRICT", "DOWNTOWN", "MAIN_STREET"]
 NPCS = ["POLICEMAN", "SPECIAL_AGENT", "MEXICAN_GUY", "MAFIA_GUY", "MAFIA_BOSS", "RANDAL", "MRSUCCESS"]
@@ -135,6 +139,8 @@ def check_items():
             fail(f"BaseItem {i}: year range is empty")
         if not it["sprite"]:
             fail(f"BaseItem {i}: no picture name")
+        if round(it["price"] * TERRIBLE_PRICE_FACTOR) < 1:
+            fail(f"BaseItem {i}: price {it['price']} is worth $0 in the worst condition")
     for i in HOLIDAY_IDS + [REWARD_ITEM_ID]:
         if i not in items:
             fail(f"BaseItem {i} is missing")
@@ -408,6 +414,8 @@ def check_story(story):
                 if c["cond"] not in CHOICE_CONDITIONS:
                     fail(f"{where}: condition {c['cond']}")
                     continue
+                if c["cond"] == "NEVER":
+                    fail(f"{where}: a choice under NEVER is never offered")
                 if c["effect"] not in EFFECTS:
                     fail(f"{where}: effect {c['effect']}")
                 check_condition_value(where, c["cond"], c["cv"], enc)
@@ -426,8 +434,9 @@ def check_story(story):
                     fail(f"{where}: {c['ev']} is no list of encounters")
             if d["choices"] and most_offered(d["choices"]) > 3:
                 fail(f"Dialogue {d['id']}: more than three answers can be offered at once")
+    offerable = [c for c in CHOICE_CONDITIONS if c != "NEVER"]
     for label, wanted, used in (("encounter condition keys", ENCOUNTER_KEYS, used_enc_keys),
-                                ("choice conditions", CHOICE_CONDITIONS, used_conds),
+                                ("choice conditions", offerable, used_conds),
                                 ("choice effects", EFFECTS, used_effects)):
         if set(wanted) - used:
             fail(f"{label} never used: {sorted(set(wanted) - used)}")
@@ -513,6 +522,55 @@ def read_texts(language):
     return table
 
 
+# Words that agree with the noun after them, by language: a content name put right after one of them
+# breaks with every name of the other gender ("il tuo {item}" and a feminine item).
+GENDERED_WORDS = {
+    "French": "le la les un une ton ta mon ma son sa ce cet cette du au",
+    "German": "der die das den dem des ein eine einen einem einer dein deine deinen deinem deiner mein meine "
+              "sein seine dieser diese dieses diesen",
+    "Italian": "il lo la gli le un uno una tuo tua suo sua mio mia questo questa quel quello quella del della "
+               "al alla nel nella",
+    "Spanish": "el la los las un una este esta ese esa aquel aquella del al",
+    "Portuguese": "o a os as um uma teu tua seu sua este esta esse essa do da no na ao",
+}
+NAME_PLACEHOLDERS = r"\{(item|itemName|skill)\}"
+SKILLS = ["Competence", "Charisma", "Insight", "Luck"]
+
+
+def read_all_texts(language):
+    table = {}
+    folder = os.path.join(LOC, language)
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), encoding="utf-8", newline="") as f:
+            for row in list(csv.reader(f))[1:]:
+                if len(row) == 2:
+                    table[row[0]] = row[1]
+    return table
+
+
+def check_wording():
+    """The rules a read of the tables found broken: names after a gendered word, texts left in
+    English, and a skill named one way on the creation screen and another in the notebook."""
+    english = read_all_texts("English")
+    for language in LANGUAGES[1:]:
+        table = read_all_texts(language)
+        words = GENDERED_WORDS.get(language)
+        if words:
+            agreeing = "|".join(words.split())
+            pattern = re.compile(rf"(\b({agreeing})\s+|\b\w*l'){NAME_PLACEHOLDERS}", re.IGNORECASE)
+            for key, text in table.items():
+                if pattern.search(text):
+                    fail(f"{language} {key}: a name after a gendered word breaks agreement: {text}")
+        for key, text in table.items():
+            if text == english.get(key) and len(re.findall(r"[^\W\d_]+", text)) >= 3:
+                fail(f"{language} {key}: the text is the English one")
+        for skill in SKILLS:
+            shown = table.get(f"charCust{skill}Name", "").casefold()
+            listed = table.get(f"pcSkill{skill}", "").casefold()
+            if shown != listed:
+                fail(f"{language}: skill {skill} is named {shown!r} and {listed!r}")
+
+
 def check_texts(needed):
     missing_languages = []
     for language in LANGUAGES:
@@ -545,6 +603,7 @@ def main():
     needed |= {f"directEventDesc{i}" for i in list(range(1, event_count + 1)) + [-1]}
     needed |= story.keys()
     missing_languages = check_texts(needed)
+    check_wording()
     for message in failures:
         print("FAIL", message)
     if missing_languages:

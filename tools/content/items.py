@@ -401,7 +401,7 @@ leather flying jacket;U;260;1935-1950
 military tunic with brass buttons;R;850;1850-1900
 """,
 "Bag": """
-plastic shopping bag of a closed store;C;1;1980-2000
+plastic shopping bag of a closed store;C;2;1980-2000
 beaded evening purse;U;95;1910-1930
 doctor's leather bag;U;150;1890-1940
 """,
@@ -583,7 +583,7 @@ luggable computer;U;200;1982-1988
 mobile phone with an antenna;C;10;1990-2005
 """,
 "Pen": """
-ballpoint pen of a hotel;C;1;1970-
+ballpoint pen of a hotel;C;2;1970-
 fountain pen with a gold nib;U;150;1920-1960
 quill and silver inkwell;R;850;1750-1850
 """,

@@ -266,9 +266,9 @@ E(17, "MAFIA_BOSS", "The Don's revenge", False, 10, [("OUTCOME", "FIGHT_DA_BOSS"
         C("That's too much.", "worst")]),
     D("even", "For now, we are even. For now.", [
         C("Leave.", None, "RESET_ENCOUNTER", 17)]),
-    D("worst", "As you wish. Boys! Empty the shelves... or shall we empty the staff room instead? You choose.", [
-        C("Take the goods, leave my people alone.", "over", "LOSE_ALL_ITEMS"),
-        C("Leave the goods! My staff will find other work.", "over", "LOSE_ALL_EMP")]),
+    D("worst", "As you wish. Boys! Empty the shelves... or shall we smash the windows and the sign, so that customers think twice before coming in? You choose.", [
+        C("Take the goods, leave my shop standing.", "over", "LOSE_ALL_ITEMS", "", "HAS_ITEM", 1),
+        C("Leave the goods! Smash what you like.", "over", "MOD_QUEUE_2_WEEKS", -10)]),
     D("over", "Now the insult is paid. Scarpadoro is a man of honour: between us, it is over.", [
         C("Get out of my shop.", None, "REMOVE_OUTCOME", "FIGHT_DA_BOSS")]),
 ]),
@@ -276,7 +276,7 @@ E(18, "RANDAL", "Randal's net turrets", False, 10, [("OUTCOME", "FIGHT_DA_BOSS")
     D("start", "I heard about the Don, my dear. Dreadful man, no taste at all. I have built a little something: four turrets that fire sticky nets. Tested on my gardener.", [
         C("Install them!", "caught", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 6000),
         C("Thank you, but no.", None, "OUTCOME", "RANDAL_TURRETS_NOT_INSTALLED")]),
-    D("caught", "Installed! And look who crept in through the back door the very first night: the Don, wrapped up like a sausage. The police are taking him away.", [
+    D("caught", "Installed, and just in time! Listen... somebody is forcing your back door. Zap! Zap! Ha! The Don himself, wrapped up like a sausage. The police are on their way, my dear.", [
         C("Randal, you're a genius.", None, "RESOLVE_TURRETS_INSTALLED")]),
 ]),
 E(19, "RANDAL", "Randal looks for an heir", False, 12, [("DAY_PASSED", 8)], [
@@ -355,8 +355,7 @@ E(26, "RANDAL", "Randal, experienced", True, 10, [("OUTCOME", "RANDAL_LEVEL6"), 
 ]),
 E(27, "RANDAL", "Randal's heir", True, 10, [("OUTCOME", "RANDAL_LEVEL9"), ("MIN_LEVEL", 9)], [
     D("start", "Grandmaster. I lived long enough to see it. The Pembry Cabinet has found its heir: here are its keys, and its treasures.", [
-        C("I'll take care of them, Randal. I swear.", "rest", "WIN_RARE_ITEM", 5),
-        C("Sell them all and keep the money for yourself.", "rest", cond="NEVER")]),
+        C("I'll take care of them, Randal. I swear.", "rest", "WIN_RARE_ITEM", 5)]),
     D("rest", "Then I can rest. Visit my garden sometimes, and say hello to the turrets for me.", [
         C("Goodbye, old friend.", None, "OUTCOME", "RANDAL_LEVEL9_PRIZE")]),
 ]),
@@ -374,7 +373,7 @@ E(29, "SPECIAL_AGENT", "A patrol at the door", False, 10, [("OUTCOME", "FIGHT_DA
     D("start", "Scarpadoro is preparing something. I can put a patrol at your door, day and night. If he shows up, we'll have him.", [
         C("Send the patrol.", "arrest", "MOD_QUEUE_2_WEEKS", -15),
         C("Uniforms at my door? Bad for business.", None, "OUTCOME", "POLICE_PATROL_KO")]),
-    D("arrest", "It worked! He came last night and walked straight into my officers. Scarpadoro is in a cell, at last.", [
+    D("arrest", "(Her radio crackles.) Already? My officers have just stopped a car at the corner: Scarpadoro and two men with crowbars, on their way to your door. He is going to a cell, at last.", [
         C("Finally!", None, "RESOLVE_POLICE_PATROL_OK")]),
 ]),
 E(30, "SPECIAL_AGENT", "The patrol rota is renewed", False, 6, [("OUTCOME", "POLICE_PATROL_NOT_REMOVED"), ("DAY_PASSED", 40)], [
@@ -462,11 +461,11 @@ E(39, "MEXICAN_GUY", "Teodoro is stranded", False, 10, [("ENCOUNTER", 38), ("DAY
         C("I can't help, sorry.", "refused")]),
     D("loan", "Only what the mechanic asks. Take my grandmother's music box as a guarantee; it is the most precious thing I own.", [
         C("Here's the money. Go to your daughter.", "box", "LOSE_LEVEL_CASH", 600, "HAS_CASH", 3600),
-        C("My shelves are half empty: sell me some stock instead.", "stock", "LOSE_LEVEL_CASH", 600, "HAS_NOT_ITEM", 5),
+        C("My shelves are half empty: leave me some stock as a guarantee instead.", "stock", "LOSE_LEVEL_CASH", 600, "HAS_NOT_ITEM", 5),
         C("I can't, I'm sorry.", "refused")]),
     D("box", "Bless you! Keep the music box until I come back. And I will come back.", [
         C("I know you will.", None, "WIN_RARE_ITEM", 1)]),
-    D("stock", "Two pieces for the price of a repair. Everybody wins, and I make it to the wedding!", [
+    D("stock", "Two pieces from the truck, then, until I pay you back. Everybody wins, and I make it to the wedding!", [
         C("Dance for me, Teodoro.", None, "WIN_ITEM", 2)]),
     D("refused", "I understand. I'll find a way. Teodoro always finds a way.", [
         C("Good luck.", None, "RESET_ENCOUNTER", 39)]),
@@ -474,18 +473,21 @@ E(39, "MEXICAN_GUY", "Teodoro is stranded", False, 10, [("ENCOUNTER", 38), ("DAY
 E(40, "MEXICAN_GUY", "Teodoro after the wedding", False, 10, [("ENCOUNTER", 39), ("DAY_PASSED", 70)], [
     D("start", "Friend! The wedding was beautiful: three days of music, and my daughter danced with the whole village. And Teodoro never forgets a debt.", [
         C("I'm so glad, Teodoro.", "repay")]),
-    D("repay", "Here is your money, with interest, and a photo of the bride for your wall. My grandmother would want her music box in good hands.", [
+    D("repay", "Here is your money, with interest, and a photo of the bride for your wall. What I left with you, keep it: a gift from Teodoro.", [
         C("Thank you, my friend.", "village", "GAIN_LEVEL_CASH", 1200)]),
     D("village", "Next year, come to Valdecruz. The whole village will know your name.", [
         C("I'd love to.", None, "CHANGE_REPUTATION", 5)]),
 ]),
 E(41, "MRSUCCESS", "Mr. Success wants the street", False, 10, [("MIN_LEVEL", 2), ("DAY_PASSED", 15)], [
     D("start", "Orville Brightman. Yes, the Mr. Success of the posters. I am buying the whole street to build the Brightman Galleria, and your little shop is in the way. Sell me your best piece, as a start?", [
-        C("For the right price.", "sold", "LOSE_MOST_VALUABLE_ITEM", "", "HAS_ITEM", 1),
+        C("Name your price.", "offer", cond="HAS_ITEM", cv=1),
         C("My customers trust me. That's worth more than your Galleria.", "trust", cond="REPUTATION_MIN", cv="HONEST"),
         C("My shop is not for sale, not even in pieces.", "later")]),
-    D("sold", "Sold! Success is a decision, my friend. Here is your cheque.", [
-        C("Pleasure.", None, "GAIN_LEVEL_CASH", 2000)]),
+    D("offer", "One cheque, signed on the spot, for your finest piece, whatever it is. Success never haggles.", [
+        C("Sold.", "sold", "GAIN_LEVEL_CASH", 2000),
+        C("Not at that price.", "later")]),
+    D("sold", "A pleasure! Success is a decision, my friend. My men will collect the piece at once.", [
+        C("Take it.", None, "LOSE_MOST_VALUABLE_ITEM")]),
     D("trust", "Trust? You can't build a fountain with trust... can you? Interesting. Very interesting.", [
         C("Think about it.")]),
     D("later", "Everybody says that at first. Give it time. Success always wins.", [
@@ -502,7 +504,7 @@ E(42, "MRSUCCESS", "The Galleria project", False, 10, [("ENCOUNTER", 41), ("DAY_
         C("Thank you, Mr. Success.", None, "WIN_ITEM_FOR_1K_LC", 2)]),
 ]),
 E(43, "MRSUCCESS", "The Golden Counter Award", True, 10, [("ENCOUNTER", 42), ("REPUTATION", "RESPECTABLE")], [
-    D("start", "A confession. After my show the whole city came to your shop, and they kept coming back. My Galleria is empty. So I give you the Golden Counter Award, for the most respected shop in town.", [
+    D("start", "A confession. For months I have watched your shop: the customers come in, and they keep coming back, while my Galleria stands half empty. So I give you the Golden Counter Award, for the most respected shop in town.", [
         C("I accept, proudly.", "photo"),
         C("Keep your award. I only want to run my shop.", "humble")]),
     D("photo", "A trophy, a cheque, and a photo with me, of course. Smile!", [
@@ -581,9 +583,9 @@ OUTCOMES = {
     "RANDAL_LEVEL9": ("The last test", "Randal will give you the whole Cabinet when you become a Grandmaster."),
     "RANDAL_LEVEL9_PRIZE": ("Heir of the Pembry Cabinet", "You became a Grandmaster, and Randal made you the heir of his Cabinet."),
     "BOSS_IN_JAIL_DESCRIPTION": ("The Don arrested", "Agent Venn's team arrested Don Scarpadoro in your shop."),
-    "RANDAL_TURRETS_INSTALLED": ("Randal's turrets", "Randal's net turrets caught the Don breaking in at night."),
+    "RANDAL_TURRETS_INSTALLED": ("Randal's turrets", "Randal's net turrets caught the Don as he broke in through the back door."),
     "RANDAL_TURRETS_NOT_INSTALLED": ("No turrets, thank you", "You turned down Randal's sticky-net turrets."),
-    "POLICE_PATROL_OK": ("Caught at the door", "The patrol at your door arrested Don Scarpadoro."),
+    "POLICE_PATROL_OK": ("Caught at the door", "The patrol arrested Don Scarpadoro on his way to your door."),
     "POLICE_PATROL_KO": ("No patrol", "You refused a police patrol at your door."),
     "NO_MORE_POLICE_PATROL": ("The patrol's last days", "The patrol will leave your door when its shifts end."),
     "POLICE_PATROL_REMOVED": ("Patrol removed", "You had the patrol at your door removed."),

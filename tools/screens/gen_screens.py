@@ -332,9 +332,10 @@ def options_window():
 
 
 def fader():
-    # The fader covers the screen and stops clicks for the whole change of scene.
+    # The fader covers the screen and stops clicks for the whole change of scene: while it is
+    # there the screen counts as under a window.
     root = node("FaderCanvass", None, [
-        {"type": "Canvas", "sortingOrder": FADER_ORDER}, {"type": "FaderCanvass"},
+        {"type": "Canvas", "sortingOrder": FADER_ORDER, "modal": True}, {"type": "FaderCanvass"},
         {"type": "Animator", "controller": "FaderCanvass"}],
         [node("Blocker", stretch(), [image(color="#1A120B00")])])
     template("FaderCanvass", root)
