@@ -13,6 +13,7 @@
 #include "screens/menus/TutorialWindowCanvas.h"
 #include "storage/OptionsService.h"
 #include "text/JournalTexts.h"
+#include "text/LocalizationService.h"
 
 namespace korv::screens::test {
 namespace {
@@ -147,6 +148,22 @@ TEST_F(FrontEndTest, VolumeStepsSnapAtTheEndsAndTheSkipToggleIsStored) {
     bool skip = OptionsService::SkipQueue();
     ASSERT_TRUE(Backend().Click("OptionsWindowCanvas/Options/SkipAnimation/Toggle"));
     EXPECT_EQ(OptionsService::SkipQueue(), !skip);
+}
+
+TEST(MainMenuManagerTest, ASaveFromAnotherLanguageLosesTheTextsItBuiltAndKeepsTheRest) {
+    data::Game game = korv::test::SmallGame();  // saved in Turkish
+    korv::test::SetSavedField(*game.NpcAssetInfoList().front(), "npcStartingSpeech", std::string("Merhaba!"));
+    game.NpcAssetInfoList().front()->Npc().Item().SetDescription("Eski bir saat");
+    menus::MainMenuManager::ClearOtherLanguageTexts(game);
+    EXPECT_TRUE(game.NpcAssetInfoList().front()->CachedNpcStartingSpeech().empty());
+    EXPECT_TRUE(game.NpcAssetInfoList().front()->Npc().Item().CachedDescription().empty());
+    EXPECT_TRUE(game.Shop().InventoryList().front().Item().CachedDescription().empty());
+    EXPECT_EQ(game.Shop().InventoryList().front().Payed(), 300);
+
+    data::Game same = korv::test::SmallGame();
+    same.SetLanguage(text::LocalizationService::Localization());
+    menus::MainMenuManager::ClearOtherLanguageTexts(same);
+    EXPECT_EQ(same.Shop().InventoryList().front().Item().CachedDescription(), "Vazo, çok eski");
 }
 
 TEST(CanvasRulesTest, TheCanvasMatchesWidthUpTo16By9AndLetterboxesNarrowerScreens) {

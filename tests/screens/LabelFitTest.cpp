@@ -12,8 +12,8 @@ namespace {
 
 using text::LocalizationService;
 
-/// Every fixed label of the front end's scenes and of the window templates, in every language,
-/// measured with the game's font against its rectangle.
+/// Every fixed label of the front end's scenes and of the window templates, in every language:
+/// its key has a text, and the text measured with the game's font fits its rectangle.
 class LabelFitTest : public FrontEndTest {
 protected:
     void TearDown() override { LocalizationService::Instance()->SetLocalization("English"); }
@@ -36,6 +36,10 @@ protected:
                 label->Initialize();
                 label->Localize();
                 auto* text = label->Owner().GetComponent<engine::Text>();
+                if (text->GetText().find(LocalizationService::MISSING_KEY_PREFIX) != std::string::npos) {
+                    bad.push_back(label->Owner().Path() + ": no text for \"" + label->Key() + "\"");
+                    continue;
+                }
                 const engine::Transform& t = label->Owner().GetTransform();
                 float width = t.screenRect.width / t.screenScale.x,
                       height = t.screenRect.height / t.screenScale.y;

@@ -315,11 +315,11 @@ def options_window():
         tips,
         label("FullScreenHint", at(240, 700, 1240, 60), "labelFullScreenHint", size=P.TYPE_SMALL, color=P.INK_SOFT,
               align="middleLeft"),
-        button("PrivacySettingsButton", at(120, foot_y, 420, 112), "ButtonBlue", "labelPrivacySettings",
+        button("PrivacySettingsButton", at(1060, foot_y, 420, 112), "ButtonBlue", "labelPrivacySettings",
                [bind(target, "OptionsWindow", "PrivacySettingsButton")], label_size=P.TYPE_SMALL + 4, active=False),
-        button("GoBackToMenuButton", at(590, foot_y, 420, 112), "ButtonWood", "labelBackToMenu",
+        button("GoBackToMenuButton", at(120, foot_y, 420, 112), "ButtonWood", "labelBackToMenu",
                [bind(target, "OptionsWindow", "GoBackToMenuButton")]),
-        button("QuitGameButton", at(1060, foot_y, 420, 112), "ButtonRed", "labelQuit",
+        button("QuitGameButton", at(590, foot_y, 420, 112), "ButtonRed", "labelQuit",
                [bind(target, "OptionsWindow", "QuitGameButton")]),
     ]
     root = node("OptionsWindowCanvas", None, [
