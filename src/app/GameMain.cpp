@@ -22,6 +22,7 @@
 #include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
+#include "sim/SimRegistry.h"
 #include "services/PlatformServices.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
@@ -69,6 +70,8 @@ void Play(const RunOptions& options) {
     day::RemoteHolidaySource holidays;
     rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
+    // The packaged scenes include the developers' test chamber, whose tools the documents name.
+    sim::SimRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
