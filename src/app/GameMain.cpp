@@ -13,14 +13,17 @@
 #include "data/RandomStream.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
+#include "day/RemoteHolidaySource.h"
 #include "day/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "sim/SimRegistry.h"
+#include "services/PlatformServices.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
 #include "storage/OptionsService.h"
@@ -63,6 +66,9 @@ void Play(const RunOptions& options) {
     storage::ScopedPreferenceStore usePreferences(preferences);
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
+    services::PlatformServices platformServices;
+    day::RemoteHolidaySource holidays;
+    rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
     // The packaged scenes include the developers' test chamber, whose tools the documents name.
     sim::SimRegistry::Register(engine.Registry());
@@ -88,6 +94,7 @@ void Play(const RunOptions& options) {
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
     backend.Run();
     engine.Scene().Clear();
+    rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});
 }
 

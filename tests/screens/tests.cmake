@@ -8,4 +8,5 @@ list(APPEND KORV_TEST_SOURCES
   screens/shop/NPCAssetTest.cpp
   screens/shop/NPCRendererTest.cpp
   screens/shop/TableWidgetsTest.cpp
+  screens/ServicesWindowsTest.cpp
 )

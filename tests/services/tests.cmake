@@ -1,0 +1,6 @@
+list(APPEND KORV_TEST_SOURCES
+  services/AnalyticsTest.cpp
+  services/ExceptionManagerTest.cpp
+  services/RemoteConfigManagerTest.cpp
+  services/RotatingLogFileTest.cpp
+)
