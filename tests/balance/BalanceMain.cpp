@@ -292,7 +292,7 @@ public:
 private:
     data::Game& Game() { return driver.Game(); }
     int WeeklyCosts() { return Game().Shop().WeeklyCosts(0); }
-    int Reserve(int weeklyCosts) { return std::max(3000, 6 * weeklyCosts); }
+    int Reserve(int weeklyCosts) { return std::max(2000, 4 * weeklyCosts); }
 
     void Rent() {
         const auto& current = *Game().Shop().BaseShop();
@@ -340,7 +340,7 @@ private:
                              [&pc](auto a, auto b) { return pc.GetPCSkillValue(a) < pc.GetPCSkillValue(b); });
             const int points = pc.GetPCSkillValue(order[0]);
             const int price = rules::PCManager::GetSkillIncrementPrice(points);
-            if (price < 0 || Game().Cash() - price < Reserve(WeeklyCosts()) * 3)
+            if (price < 0 || Game().Cash() - price < Reserve(WeeklyCosts()))
                 return;
             Game().Pay(price);
             rules::PCManager::Instance()->IncrementSkillByOne(order[0]);
