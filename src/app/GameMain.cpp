@@ -18,6 +18,7 @@
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
@@ -56,6 +57,9 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
 
 /// Builds the engine over the packaged data and runs the window until the player quits.
 void Play(const RunOptions& options) {
+    // The player's choices outlive the run: volumes, language, tips, the queue animation.
+    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
+    storage::ScopedPreferenceStore usePreferences(preferences);
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
@@ -72,7 +76,8 @@ void Play(const RunOptions& options) {
         dump.emplace(options.layoutDump, [] { return text::LocalizationService::Localization(); });
         backend.SetFrameListener([&dump, &engine] { dump->AfterFrame(engine); });
     }
-    day::DayHooks hooks;
+    screens::ScreenHooks screenHooks(engine);
+    day::DayHooks hooks = screenHooks.Hooks();
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
     // The language is chosen before the first scene, so its texts come in it.

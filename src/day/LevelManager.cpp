@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
 #include "rules/GameManager.h"
+#include "storage/AssetBundleManager.h"
 
 namespace korv::day {
 
@@ -61,10 +62,8 @@ void LevelManager::LoadAfterPanelFade(SceneNames name, bool fade) {
         });
         return;
     }
-    if (!faderPrefab.empty() && GetEngine().Documents().Find(engine::DocumentKind::Template, faderPrefab)) {
-        GetEngine().Instantiate(faderPrefab);
+    if (!faderPrefab.empty() && storage::AssetBundleManager::InstantiateWindow(GetEngine(), faderPrefab))
         return;
-    }
     StartRoutine(FadeThenLoad());
 }
 
@@ -118,7 +117,7 @@ void LevelManager::OnBackKey(bool escape) {
         Scene().Destroy(*open);
         return;
     }
-    if (auto* window = GetEngine().Instantiate(quitPopupPrefab))
+    if (auto* window = storage::AssetBundleManager::InstantiateWindow(GetEngine(), quitPopupPrefab))
         window->SetName(QUIT_CANVAS_NAME);
 }
 

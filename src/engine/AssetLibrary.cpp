@@ -2,7 +2,10 @@
 
 namespace korv::engine {
 
+// Setting the same folder again keeps what is open: a bundle is read at most once a run.
 void AssetLibrary::SetRoot(std::filesystem::path root) {
+    if (root == root_)
+        return;
     root_ = std::move(root);
     open_.clear();
 }

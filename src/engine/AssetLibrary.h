@@ -19,6 +19,7 @@ class AssetLibrary {
 public:
     explicit AssetLibrary(const DocumentLibrary& documents) : documents_(documents) {}
 
+    /// A new folder closes the open bundles; the same folder again keeps them.
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& Root() const { return root_; }
 

@@ -83,8 +83,10 @@ void Engine::BuildScene(const Document& scene) {
     if (!built)
         return;
     auto listeners = sceneLoadedListeners_;
-    for (auto& [handle, listener] : listeners)
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
         ExceptionBarrier::Run("a scene-loaded listener", [&] { listener(activeScene_); });
+    }
 }
 
 GameObject& Engine::Instantiate(const Document& templateDocument, GameObject* parent) {

@@ -54,14 +54,15 @@ Json LayoutDump::Describe(Engine& engine) const {
         if (!control)
             continue;
         const Rect& r = object->GetTransform().screenRect;
-        buttons.push_back({{"path", object->Path()},
-                           {"kind", kind},
-                           {"label", LabelOf(*object)},
-                           {"x", std::lround(r.x)},
-                           {"y", std::lround(r.y)},
-                           {"w", std::lround(r.width)},
-                           {"h", std::lround(r.height)},
-                           {"interactable", control->Interactable()}});
+        Json entry = {{"path", object->Path()},     {"kind", kind},
+                      {"label", LabelOf(*object)},  {"x", std::lround(r.x)},
+                      {"y", std::lround(r.y)},      {"w", std::lround(r.width)},
+                      {"h", std::lround(r.height)}, {"interactable", control->Interactable()}};
+        if (auto* toggle = dynamic_cast<const Toggle*>(control))
+            entry["value"] = toggle->IsOn();
+        else if (auto* slider = dynamic_cast<const Slider*>(control))
+            entry["value"] = slider->Value();
+        buttons.push_back(std::move(entry));
     }
     Json windows = Json::array();
     for (const auto& root : engine.Scene().Roots())

@@ -21,8 +21,10 @@ public:
     std::string VisibleText() const { return rich_ ? RichText::Plain(text_) : text_; }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
+    bool Bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
     void SetRichText(bool rich) { rich_ = rich; }
+    bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
     /// Fractions of the free space: 0 left or top, 0.5 centre, 1 right or bottom. Documents
     /// name it "upperLeft", "middleCenter", "lowerRight" and so on.

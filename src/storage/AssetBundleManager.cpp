@@ -115,6 +115,19 @@ const engine::Document* AssetBundleManager::GetGenericWindow() {
 const engine::Document* AssetBundleManager::GetGenericWindow(std::string_view windowName) {
     return GetTemplate(GENERIC_WINDOWS_ASSET_BUNDLE_NAME, windowName);
 }
+engine::GameObject* AssetBundleManager::InstantiateWindow(engine::Engine& engine,
+                                                          std::string_view windowName) {
+    const engine::Document* document = engine.Documents().Find(engine::DocumentKind::Template, windowName);
+    if (!document)
+        if (AssetBundleManager* bundles = Instance())
+            document = bundles->GetGenericWindow(windowName);
+    if (!document) {
+        data::Log::Error("No window template named " + std::string(windowName));
+        return nullptr;
+    }
+    return &engine.Instantiate(*document);
+}
+
 const engine::Document* AssetBundleManager::GetGenericBigWindow() {
     return GetGenericWindow(GENERIC_BIG_WINDOW);
 }

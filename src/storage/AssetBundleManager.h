@@ -71,6 +71,9 @@ public:
     std::vector<engine::SpritePtr> GetNPCSpritesheet(std::string_view spritesheetName);
     const engine::Document* GetGenericWindow();
     const engine::Document* GetGenericWindow(std::string_view windowName);
+    /// Opens the window template of that name as a new root: one the engine's documents hold
+    /// (tests add theirs there), else the generic-windows bundle's. Null, logged, when neither has it.
+    static engine::GameObject* InstantiateWindow(engine::Engine& engine, std::string_view windowName);
     const engine::Document* GetGenericBigWindow();
     const engine::Document* GetTutorialWindow();
     const engine::Document* GetRateUsWindow();

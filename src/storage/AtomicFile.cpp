@@ -21,6 +21,11 @@ namespace {
 
 constexpr std::size_t GUID_LENGTH = 36;
 
+AtomicFile::WriteFault& FaultSlot() {
+    static AtomicFile::WriteFault fault;
+    return fault;
+}
+
 // "<name>.tmp-<guid>" with nothing after the GUID but an optional side-file suffix.
 bool IsTemporaryOf(const std::string& candidate, const std::string& prefix) {
     if (!candidate.starts_with(prefix) || candidate.size() < prefix.size() + GUID_LENGTH)
@@ -81,14 +86,18 @@ void AtomicFile::SyncFolder(const fs::path& folder) {
         throw std::runtime_error("cannot sync the folder " + folder.string() + ": " + std::strerror(error));
 }
 
-void AtomicFile::Write(const fs::path& target, std::string_view bytes, const BeforeRename& beforeRename) {
+void AtomicFile::SetWriteFault(WriteFault fault) {
+    FaultSlot() = std::move(fault);
+}
+
+void AtomicFile::Write(const fs::path& target, std::string_view bytes) {
     RemoveStaleTemporaries(target);
     fs::path temporary = TemporaryFor(target);
     std::error_code ec;
     try {
         WriteAndSync(temporary, bytes);
-        if (beforeRename)
-            beforeRename(target);
+        if (FaultSlot())
+            FaultSlot()(target);
         fs::rename(temporary, target);
     } catch (...) {
         fs::remove(temporary, ec);

@@ -14,14 +14,15 @@ class AtomicFile {
 public:
     static constexpr const char* TEMPORARY_MARK = ".tmp-";
 
-    /// Called with the target once the temporary file is written and before it replaces the
-    /// target; throwing there makes the write fail half-way.
-    using BeforeRename = std::function<void(const std::filesystem::path& target)>;
-
     /// Writes the bytes over the target. Throws std::runtime_error; the target is then as it was
     /// and no temporary file is left.
-    static void Write(const std::filesystem::path& target, std::string_view bytes,
-                      const BeforeRename& beforeRename = {});
+    static void Write(const std::filesystem::path& target, std::string_view bytes);
+
+    /// Called with the target of every write once the temporary file is written and before it
+    /// replaces the target; throwing there makes the write fail half-way, as a medium that is
+    /// full or read-only does. For tests of the failure paths; none by default.
+    using WriteFault = std::function<void(const std::filesystem::path& target)>;
+    static void SetWriteFault(WriteFault fault);
 
     /// A new temporary name beside the target, for writers that fill the file themselves.
     static std::filesystem::path TemporaryFor(const std::filesystem::path& target);

@@ -1,11 +1,11 @@
 #include "storage/DataFolders.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "data/Guid.h"
 #include "data/Log.h"
 #include "data/Platform.h"
+#include "storage/AtomicFile.h"
 
 namespace korv::storage {
 
@@ -17,6 +17,8 @@ namespace {
 struct State {
     bool computed = false;
     std::vector<fs::path> candidates;
+    // Where the data should go when no folder passes: the one to name to the player.
+    fs::path intended;
 };
 
 State& TheState() {
@@ -41,8 +43,10 @@ bool MakePlatformFolder(const fs::path& folder) {
         return true;
     Log::Info("creating directory: " + folder.string());
     fs::create_directories(folder, ec);
-    if (ec)
-        Log::Warning("persistent data path not writable: " + folder.string() + " (" + ec.message() + ")");
+    if (ec) {
+        Log::Warning("persistent data path not writable: " + folder.string());
+        Log::Info(ec.message());
+    }
     return !ec;
 }
 
@@ -93,15 +97,14 @@ bool DataFolders::PassesFolderTest(const fs::path& folder) {
             Log::Info("creating directory: " + folder.string());
             fs::create_directory(folder);
         }
+        // The probe is written as every data file is, so a folder that takes it takes them too.
         fs::path probe = folder / data::Guid::NewGuid();
-        {
-            std::ofstream out(probe);
-            if (!out || !(out << "probe") || !out.flush()) {
-                Log::Warning("persistent data path not writable: " + folder.string());
-                std::error_code ignored;
-                fs::remove(probe, ignored);
-                return false;
-            }
+        try {
+            AtomicFile::Write(probe, "probe");
+        } catch (const std::exception& e) {
+            Log::Warning("persistent data path not writable: " + folder.string());
+            Log::Info(e.what());
+            return false;
         }
         fs::remove(probe);
         return true;
@@ -115,6 +118,7 @@ const std::vector<fs::path>& DataFolders::Candidates() {
     State& s = TheState();
     if (!s.computed) {
         s.candidates = ComputeCandidates();
+        s.intended = PlatformFolder();
         s.computed = true;
     }
     return s.candidates;
@@ -125,6 +129,12 @@ std::optional<fs::path> DataFolders::First() {
     if (list.empty())
         return std::nullopt;
     return list.front();
+}
+
+fs::path DataFolders::Intended() {
+    if (auto first = First())
+        return *first;
+    return TheState().intended;
 }
 
 std::optional<fs::path> DataFolders::Locate(const std::string& name) {
@@ -144,6 +154,7 @@ void DataFolders::UseCandidates(const std::vector<fs::path>& folders) {
     for (const auto& f : folders)
         if (PassesFolderTest(f))
             s.candidates.push_back(f);
+    s.intended = folders.empty() ? PlatformFolder() : folders.front();
     s.computed = true;
 }
 

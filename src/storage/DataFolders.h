@@ -21,6 +21,9 @@ public:
     static const std::vector<std::filesystem::path>& Candidates();
     /// The first candidate; none when no folder passed the test.
     static std::optional<std::filesystem::path> First();
+    /// The first candidate; with none, the folder the data should have gone to (the platform's own,
+    /// or the first one given), to name to the player.
+    static std::filesystem::path Intended();
     /// The first folder, in list order, holding the name.
     static std::optional<std::filesystem::path> Locate(const std::string& name);
     /// The platform's own per-user folder: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.

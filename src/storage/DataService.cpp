@@ -59,7 +59,7 @@ fs::path DataService::INTERNAL_DB_PATH() {
 }
 
 DataService::DataService() {
-    if (!EnsureWorkingCopy() || !ConnectToDb())
+    if (!(EnsureWorkingCopy() && ConnectToDb()) && !ConnectToPackagedDb())
         return;
     try {
         LoadShopsEncountersGeneralityInMemory();
@@ -133,6 +133,23 @@ bool DataService::ConnectToDb() {
         CheckContentSchema(*connection);
         connection_ = std::move(connection);
         Log::Info("Database connected, Final PATH: " + path->string());
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        AnalyticsService::ReportError("CONN_DB", e.what());
+        return false;
+    }
+}
+
+// The content never changes during a run, so the packaged file serves as well as a copy of it.
+bool DataService::ConnectToPackagedDb() {
+    const fs::path path = INTERNAL_DB_PATH();
+    try {
+        auto connection = std::make_unique<SqliteConnection>(path, SqliteConnection::OpenMode::ReadOnly);
+        CheckContentSchema(*connection);
+        connection_ = std::move(connection);
+        readOnly_ = true;
+        Log::Warning("Database connected read-only to the packaged file, Final PATH: " + path.string());
         return true;
     } catch (const std::exception& e) {
         Log::Error(e.what());

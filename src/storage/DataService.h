@@ -43,8 +43,9 @@ public:
     /// The start-up: the packaged file is copied into the data folder when the copy there is missing
     /// or differs by MD5; then the copy is opened (never created) and its tables are checked, and the
     /// caches are built. A failure is logged and reported ("INIT_DB1" packaged file unreadable,
-    /// "INIT_DB2" copy not written, "CONN_DB" copy not opened or not a content database) and leaves
-    /// the service without connection and with empty caches.
+    /// "INIT_DB2" copy not written, "CONN_DB" copy not opened or not a content database). When the
+    /// copy cannot be made or opened (a read-only or full data folder) the packaged file itself is
+    /// opened read only; when that fails too the service has no connection and empty caches.
     DataService();
     ~DataService();
     DataService(const DataService&) = delete;
@@ -52,6 +53,8 @@ public:
 
     /// Whether the start-up opened the database; without it the game cannot go on.
     bool IsConnected() const { return connection_ != nullptr; }
+    /// Whether the game runs on the packaged file because the data folder took no working copy.
+    bool IsReadOnly() const { return readOnly_; }
 
     std::vector<data::BaseItem> FindAllBaseItem() const;
     data::BaseItem FindBaseItem(int id) const;
@@ -116,9 +119,11 @@ public:
 
 private:
     bool EnsureWorkingCopy();
+    bool ConnectToPackagedDb();
     SqliteConnection& Db() const;
 
     std::unique_ptr<SqliteConnection> connection_;
+    bool readOnly_ = false;
     std::vector<std::shared_ptr<const data::BaseShop>> allBaseShopList;
     std::vector<std::shared_ptr<const data::Encounter>> allEncounterList;
     std::vector<std::string> allGeneralityMaleNamesList;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "data/Log.h"
@@ -16,10 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+template <class T>
+bool Fits(double number) {
+    return number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           number <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
+// A number the store's kinds cannot hold (an edited file) counts as no value, never as a cut one.
 std::optional<MemoryPreferenceStore::Value> FromJson(const nlohmann::json& value) {
-    if (value.is_number_integer())
+    if (value.is_number_integer() && Fits<int>(value.get<double>()))
         return MemoryPreferenceStore::Value(value.get<int>());
-    if (value.is_number_float())
+    if (value.is_number_float() && Fits<float>(value.get<double>()))
         return MemoryPreferenceStore::Value(value.get<float>());
     if (value.is_string())
         return MemoryPreferenceStore::Value(value.get<std::string>());
@@ -52,14 +60,30 @@ fs::path FilePreferenceStore::DefaultFolder() {
     return DataFolders::First().value_or(DataFolders::PlatformFolder());
 }
 
+std::optional<std::map<std::string, MemoryPreferenceStore::Value>> FilePreferenceStore::ReadValues(
+    std::string_view text, const std::string& source) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object())
+        return std::nullopt;
+    std::map<std::string, Value> values;
+    for (const auto& [key, value] : document.items()) {
+        if (auto parsed = FromJson(value))
+            values.emplace(key, *parsed);
+        else
+            Log::Warning("Preferences file " + source + ": ignoring key " + key +
+                         " that holds neither a number nor a text it can keep");
+    }
+    return values;
+}
+
 void FilePreferenceStore::Load() {
     std::ifstream in(path_, std::ios::binary);
     if (!in)
         return;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!document.is_object()) {
+    auto values = ReadValues(text.str(), path_.string());
+    if (!values) {
         fs::path aside = path_;
         aside += DAMAGED_SUFFIX;
         std::error_code ec;
@@ -68,15 +92,7 @@ void FilePreferenceStore::Load() {
                    ", starting from the defaults");
         return;
     }
-    std::map<std::string, Value> values;
-    for (const auto& [key, value] : document.items()) {
-        if (auto parsed = FromJson(value))
-            values.emplace(key, *parsed);
-        else
-            Log::Warning("Preferences file " + path_.string() + ": ignoring key " + key +
-                         " that holds neither a number nor a text");
-    }
-    Replace(std::move(values));
+    Replace(std::move(*values));
 }
 
 void FilePreferenceStore::Changed() {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "storage/MemoryPreferenceStore.h"
 
@@ -21,6 +25,11 @@ public:
     static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path& Path() const { return path_; }
+
+    /// The values of a preferences text; none when it is not a JSON object. Values that are
+    /// neither a number nor a text are left out with a warning naming the source.
+    static std::optional<std::map<std::string, Value>> ReadValues(std::string_view text,
+                                                                  const std::string& source);
 
 protected:
     void Changed() override;

@@ -1,6 +1,7 @@
 #include "storage/OptionsService.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "storage/MemoryPreferenceStore.h"
@@ -49,6 +50,9 @@ void OptionsService::UseStore(PreferenceStore* store) {
 }
 
 float OptionsService::SnapVolume(float value) {
+    // Neither end is nearer to a NaN (a slider fed a broken value): it falls back to the default.
+    if (std::isnan(value))
+        return DEFAULT_VOLUME;
     if (value <= 0.01f)
         return 0.0f;
     if (value >= 0.99f)

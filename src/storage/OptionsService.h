@@ -24,7 +24,7 @@ public:
     static constexpr float DEFAULT_VOLUME = 0.5f;
 
     static float MusicVolume();
-    /// Stored snapped: at or below 0.01 becomes 0, at or above 0.99 becomes 1.
+    /// Stored snapped: at or below 0.01 becomes 0, at or above 0.99 becomes 1, NaN the default.
     static void SetMusicVolume(float value);
     static float EffectsVolume();
     static void SetEffectsVolume(float value);

@@ -26,14 +26,8 @@ char16_t& KeySlot() {
     return key;
 }
 
-SaveService::WriteFault& FaultSlot() {
-    static SaveService::WriteFault fault = nullptr;
-    return fault;
-}
-
 void WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
-    AtomicFile::Write(target, std::string_view(data, size),
-                      FaultSlot() ? AtomicFile::BeforeRename(FaultSlot()) : AtomicFile::BeforeRename());
+    AtomicFile::Write(target, std::string_view(data, size));
 }
 
 struct WriteCodes {
@@ -403,7 +397,7 @@ std::string SaveService::EncryptDecrypt(const std::string& utf8Text) {
 }
 
 void SaveService::SetWriteFault(WriteFault fault) {
-    FaultSlot() = fault;
+    AtomicFile::SetWriteFault(fault ? AtomicFile::WriteFault(fault) : AtomicFile::WriteFault());
 }
 
 char16_t SaveService::ScrambleKey() {

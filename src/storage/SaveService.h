@@ -80,8 +80,9 @@ public:
     static void SetScrambleKey(char16_t key);
     static constexpr char16_t DEFAULT_SCRAMBLE_KEY = u'K';
 
-    /// Called with the target path after the temporary file is written and before it replaces the
-    /// target; throwing there makes the write fail half-way. For tests of the failure paths.
+    /// Called with the target path of every write of the data files (AtomicFile) after the temporary
+    /// file is written and before it replaces the target; throwing there makes the write fail
+    /// half-way, the folder test's probe included. For tests of the failure paths.
     using WriteFault = void (*)(const std::filesystem::path& target);
     static void SetWriteFault(WriteFault fault);
 };

@@ -7,7 +7,9 @@
 namespace korv::storage {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, OpenMode mode) : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                           : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);

@@ -49,6 +49,8 @@ public:
         Existing,
         /// Read and write, making the file when it is missing (the importer's new database).
         Create,
+        /// Read only, a file that must already be there (the packaged database).
+        ReadOnly,
     };
 
     SqliteConnection(const std::filesystem::path& path, OpenMode mode);

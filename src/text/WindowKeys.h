@@ -127,6 +127,7 @@ struct WindowKeys {
     static constexpr std::string_view CREDITS_BIGGEST_THANKS = "creditsBiggestThanks";
     static constexpr std::string_view CREDITS_FERROWICK_MOTTO = "creditsFerrowickMotto";
     static constexpr std::string_view CREDITS_ENOUGH = "creditsEnough";
+    static constexpr std::string_view DATA_FOLDER_NOT_WRITABLE = "dataFolderNotWritable";
 
     static constexpr std::array FIXED = {
         OK,
@@ -248,6 +249,7 @@ struct WindowKeys {
         CREDITS_BIGGEST_THANKS,
         CREDITS_FERROWICK_MOTTO,
         CREDITS_ENOUGH,
+        DATA_FOLDER_NOT_WRITABLE,
     };
 
     /// The rarity names, COMMON to MYTHIC, and the condition names, TERRIBLE to VERY_GOOD, that the

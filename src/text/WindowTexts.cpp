@@ -69,6 +69,10 @@ std::string WindowTexts::OperationCompleted() {
     return Text(K::OPERATION_COMPLETED);
 }
 
+std::string WindowTexts::DataFolderNotWritable(const std::string& folder) {
+    return Fill(K::DATA_FOLDER_NOT_WRITABLE, {{"folder", folder}});
+}
+
 std::string WindowTexts::OperationFailed() {
     return Text(K::OPERATION_FAILED);
 }

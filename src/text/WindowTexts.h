@@ -30,6 +30,8 @@ public:
     static std::string OperationFailed();
     static std::string NotEnoughMoney();
     static std::string NotEnoughInventory();
+    /// The notice of a data folder that takes no writes, naming the folder.
+    static std::string DataFolderNotWritable(const std::string& folder);
 
     static std::string PCSkillsHelpTitle();
     static std::string PCSkillsDescription();

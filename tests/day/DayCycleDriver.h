@@ -30,6 +30,7 @@
 #include "rules/GameManager.h"
 #include "rules/ItemGeneratorService.h"
 #include "rules/ShopManager.h"
+#include "screens/ScreensRegistry.h"
 #include "storage/DataFolders.h"
 #include "storage/DatabaseManager.h"
 #include "storage/MemoryPreferenceStore.h"
@@ -50,11 +51,13 @@ struct StandInWindow : engine::Component {
 struct StandInWindows final : MessageWindows {
     engine::Engine* engine = nullptr;
     std::vector<std::string> titles;
+    std::vector<std::string> texts;
     int processing = 0;
 
-    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string&,
+    engine::Handle<engine::GameObject> OpenMessage(const std::string& title, const std::string& text,
                                                    std::optional<data::WindowAudioType>) override {
         titles.push_back(title);
+        texts.push_back(text);
         auto& window = engine->Scene().CreateObject("GenericWindow");
         window.SetTag(LevelManager::CLOSABLE_TAG);
         window.AddComponent<StandInWindow>();
@@ -111,8 +114,11 @@ public:
         hooks.services = &services;
         DayHooks::Use(hooks);
         DayRegistry::Register(engine.Registry());
+        screens::ScreensRegistry::Register(engine.Registry());
         engine.Registry().Register<StandInWindow>();
         engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
+        // The scenes name their sounds and pictures in the packaged bundles.
+        engine.Assets().SetRoot(std::filesystem::path(KORV_PACKAGED_DIR) / "assetbundles" / "windows");
         data::RandomStream::Seed(1234);
     }
     ~DayCycleDriver() {
@@ -129,11 +135,12 @@ public:
     data::Game& Game() { return Games().Game(); }
     engine::Engine& GetEngine() { return engine; }
     engine::HeadlessBackend& Backend() { return backend; }
+    const std::filesystem::path& DataFolder() const { return folder; }
 
     /// The run's first scene, then a new game as character creation leaves it, in the main game.
     void StartNewGame() {
         engine.LoadScene("A0_PreliminaryScene");
-        backend.Step();
+        backend.Step(2);  // the preliminary scene goes on to the main menu by itself
         Games().StartNewGame();
         auto& game = Game();
         game.Pc().SetNickname("Driver");

@@ -27,8 +27,11 @@ public:
         presented = day::NPCQueue::Instance()->TotalCustomerQueue().front();
     }
     void ShowScanItem(const data::NPCAssetInfo&) override { ++scanItemsShown; }
-    void ShowEndTradeWindow(const std::string&, const std::string&) override {
+    std::string windowText;
+
+    void ShowEndTradeWindow(const std::string&, const std::string& text) override {
         windowOpen = true;
+        windowText = text;
         ++windowsShown;
     }
 };

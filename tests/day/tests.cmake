@@ -6,3 +6,6 @@ list(APPEND KORV_TEST_SOURCES
   day/NPCQueueTest.cpp
   day/TradeManagerTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  day/SaveFolderNoticeTest.cpp
+)

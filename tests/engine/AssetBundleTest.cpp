@@ -45,5 +45,22 @@ TEST(AssetBundleTest, BundleNamesAreLookedUpNotJoinedIntoPaths) {
     EXPECT_EQ(engine.Assets().Open("Items"), nullptr);
 }
 
+// The game points the engine at its bundles before the first scene and the bundle manager does
+// so again when it wakes: the bundles the scene already read stay open.
+TEST(AssetBundleTest, TheSameRootAgainKeepsTheOpenBundles) {
+    korv::test::TempFolder root;
+    std::filesystem::create_directories(root / "items");
+    std::ofstream(root / "items" / "manifest.json") << "{}";
+    Engine engine;
+    engine.Assets().SetRoot(root.Path());
+    ASSERT_NE(engine.Assets().Open("items"), nullptr);
+    engine.Assets().SetRoot(root.Path());
+    EXPECT_TRUE(engine.Assets().IsOpen("items"));
+    engine.Assets().Open("items");
+    EXPECT_EQ(engine.Assets().ReadCount(), 1);
+    engine.Assets().SetRoot(root / "items");
+    EXPECT_FALSE(engine.Assets().IsOpen("items"));
+}
+
 }  // namespace
 }  // namespace korv::engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <ranges>
 #include <set>
 
 #include "StoryFixtures.h"
@@ -166,9 +165,17 @@ private:
         std::vector<int> ids;
         if (choice.EffectKey() == DialogueChoiceEffectKey::RESET_ENCOUNTER)
             ids.push_back(EncounterService::ParseNumber(choice.EffectValue()));
-        if (choice.EffectKey() == DialogueChoiceEffectKey::RESET_POLICE_PATROL)
-            for (const auto& part : std::views::split(choice.EffectValue(), '|'))
-                ids.push_back(EncounterService::ParseNumber(std::string_view(part.begin(), part.end())));
+        if (choice.EffectKey() != DialogueChoiceEffectKey::RESET_POLICE_PATROL)
+            return ids;
+        // Split by hand: clang's ranges do not yet take the standard library's split view.
+        std::string_view rest = choice.EffectValue();
+        if (rest.empty())
+            return ids;
+        for (std::size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
+            ids.push_back(EncounterService::ParseNumber(rest.substr(0, bar)));
+            rest.remove_prefix(bar + 1);
+        }
+        ids.push_back(EncounterService::ParseNumber(rest));
         return ids;
     }
 

@@ -1,3 +1,9 @@
 list(APPEND KORV_TEST_SOURCES
+  screens/FrontEndTest.cpp
+  screens/LabelFitTest.cpp
+  screens/SceneTextsTest.cpp
+  screens/shop/CharCustomizationCanvasTest.cpp
+  screens/shop/NPCAssetTest.cpp
   screens/shop/NPCRendererTest.cpp
+  screens/shop/TableWidgetsTest.cpp
 )

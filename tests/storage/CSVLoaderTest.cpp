@@ -148,7 +148,7 @@ TEST_F(CSVLoaderTest, BadSourcesFailWithFileLineAndCellAndLeaveTheTargetAlone) {
         {"Dialogue.csv", 0, "id,encounterId,description,isStart,baloonTextKey\n",
          "Dialogue.csv line 1: no rows after the header line"},
         {"Generality.csv", 0, "", "Generality.csv: no rows after the header line"},
-        {"Generality.csv", 3, "2,Ren\xE9e,Bianchi,F",
+        {"Generality.csv", 3, "2,Jos\xE9,Bianchi,M",
          "Generality.csv line 3, cell 2: not UTF-8: save the file as UTF-8"},
         {"Generality.csv", 3, "2,An\0na,Bianchi,F"s,
          "Generality.csv line 3, cell 2: holds the control character U+0000"},

@@ -103,8 +103,6 @@ TEST(DataServiceFailedStartTest, EachFailureReportsItsCodeAndLeavesNoConnection)
     } cases[] = {
         {"packaged file missing", [](test::ContentFolders& f) { fs::remove(f.PackagedCopy()); }, "INIT_DB1",
          "Error while reading internal db: cannot open "},
-        {"copy cannot be written", [](test::ContentFolders&) { SaveService::SetWriteFault(FailEveryWrite); },
-         "INIT_DB2", "Internal database was not copied"},
         {"packaged file damaged",
          [](test::ContentFolders& f) { Write(f.PackagedCopy(), std::string(4096, 'x')); }, "CONN_DB",
          "file is not a database"},
@@ -128,6 +126,38 @@ TEST(DataServiceFailedStartTest, EachFailureReportsItsCodeAndLeavesNoConnection)
         EXPECT_EQ(service.FindEncounter(1), nullptr);
         EXPECT_EQ(service.FindRandomGenerality(data::Sex::M), std::nullopt);
         EXPECT_THROW(service.FindBaseItem(1), DatabaseError);
+    }
+}
+
+// A read-only or full data folder takes no working copy: the game still gets its content.
+TEST(DataServiceReadOnlyStartTest, WithoutAWorkingCopyThePackagedFileIsOpenedReadOnly) {
+    struct Case {
+        const char* name;
+        void (*spoil)(test::ContentFolders&);
+    } cases[] = {
+        {"the copy cannot be written",
+         [](test::ContentFolders&) { SaveService::SetWriteFault(FailEveryWrite); }},
+        {"no data folder takes writes", [](test::ContentFolders&) { DataFolders::UseCandidates({}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ContentFolders folders;
+        data::LogCapture log;
+        c.spoil(folders);
+        const std::string packaged = Slurp(folders.PackagedCopy());
+        DataService service;
+        SaveService::SetWriteFault(nullptr);
+
+        EXPECT_TRUE(folders.Analytics().HasError("INIT_DB2"));
+        EXPECT_TRUE(service.IsConnected());
+        EXPECT_TRUE(service.IsReadOnly());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 "Database connected read-only to the packaged file, Final PATH: " +
+                                     folders.PackagedCopy().string()));
+        EXPECT_EQ(service.GetAllBaseShop().size(), 3u);
+        EXPECT_EQ(service.FindBaseItem(4).Price(), 1200);
+        EXPECT_FALSE(fs::exists(folders.WorkingCopy()));
+        EXPECT_EQ(Slurp(folders.PackagedCopy()), packaged);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 
 #include "TempFolder.h"
@@ -37,8 +39,10 @@ TEST_F(OptionsServiceTest, AFreshInstallationReadsTheDefaults) {
 }
 
 TEST_F(OptionsServiceTest, VolumesAreSnappedToTheEndsOnWrite) {
-    const std::pair<float, float> cases[] = {{0.0099f, 0.0f}, {-3.0f, 0.0f}, {0.01f, 0.0f}, {0.995f, 1.0f},
-                                             {7.0f, 1.0f},    {0.99f, 1.0f}, {0.5f, 0.5f},  {0.05f, 0.05f}};
+    const std::pair<float, float> cases[] = {
+        {0.0099f, 0.0f}, {-3.0f, 0.0f},  {0.01f, 0.0f},
+        {0.995f, 1.0f},  {7.0f, 1.0f},   {0.99f, 1.0f},
+        {0.5f, 0.5f},    {0.05f, 0.05f}, {std::numeric_limits<float>::quiet_NaN(), 0.5f}};
     for (auto [written, stored] : cases) {
         OptionsService::SetMusicVolume(written);
         OptionsService::SetEffectsVolume(written);

@@ -195,10 +195,15 @@ void SdlBackend::ToggleFullScreen() {
     if (!window_)
         return;
     bool full = !FullScreen();
+    if (full)
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         EngineLog::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
         return;
     }
+    // Without a window manager nothing gives the window its old size back.
+    if (!full)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     EngineLog::Info(full ? "Full screen on" : "Full screen off");
     ReadScreenSize();
 }

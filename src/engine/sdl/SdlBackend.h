@@ -70,6 +70,8 @@ private:
     std::unique_ptr<TtfFonts> fonts_;
     std::unique_ptr<SdlPainter> painter_;
     std::function<void()> frameListener_;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     bool quit_ = false;
     bool videoStarted_ = false;
 };

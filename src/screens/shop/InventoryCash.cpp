@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "rules/GameManager.h"
-#include "storage/OptionsService.h"
+#include "screens/ScreenUtils.h"
 #include "text/TextManager.h"
 
 namespace korv::screens::shop {
@@ -33,11 +33,12 @@ void InventoryCash::Start() {
 }
 
 engine::Routine InventoryCash::WatchCash() {
+    // A named wait: a temporary one in a loop is destroyed twice by g++ 12's coroutines.
+    engine::WaitUntil changed{[this] {
+        return rules::GameManager::Instance() && !showingDifference && (!oldCash || GameCash() != *oldCash);
+    }};
     while (true) {
-        co_await engine::WaitUntil{[this] {
-            return rules::GameManager::Instance() && !showingDifference &&
-                   (!oldCash || GameCash() != *oldCash);
-        }};
+        co_await changed;
         ShowCash(GameCash());
     }
 }
@@ -54,10 +55,7 @@ void InventoryCash::ShowCash(int cash) {
         }
         if (auto* animator = GetComponent<engine::Animator>())
             animator->SetTrigger("ShowDifference");
-        if (auto* sound = GetComponent<engine::AudioSource>()) {
-            sound->SetVolume(storage::OptionsService::EffectsVolume());
-            sound->Play();
-        }
+        ScreenUtils::PlayEffectAudioSource(GetComponent<engine::AudioSource>());
     }
     if (engine::Text* text = TextAt(Owner(), "Text"))
         text->SetText(data::Utils::GetLocalizedStringForNumber(cash));

@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "rules/GameManager.h"
 #include "screens/shop/NPCRenderer.h"
 #include "storage/AssetBundleManager.h"
 
@@ -69,6 +70,7 @@ void NPCAsset::Describe(engine::TypeBuilder& type) {
 }
 
 void NPCAsset::EnterShop() {
+    Owner().SetAsFirstSibling();  // behind the customers already inside
     Render();
     if (engine::Animator* animator = Machine())
         animator->SetBool("EnterShop", true);
@@ -79,6 +81,7 @@ void NPCAsset::SkipQueueTo(int position) {
     if (engine::Animator* animator = Machine())
         animator->SetTrigger("SkipQueueTo" + std::to_string(position));
     Arrive(position);
+    Owner().SetAsFirstSibling();
     Render();
     FlipWhileMoving();
     if (position == COUNTER) {
@@ -92,48 +95,62 @@ void NPCAsset::Render() {
     if (!visit)
         return;
     const data::NPC& npc = visit->Npc();
-    const data::Sex sex = npc.Generality().Sex();
-    if (engine::GameObject* appearance = Appearance()) {
-        for (data::Sex other : {data::Sex::M, data::Sex::F})
-            if (auto* set = appearance->Find(SexFolder(other)))
-                set->SetActive(other == sex);
-    }
-    if (npc.Type() == data::NPCType::RECURRENT) {
-        if (engine::Image* body = Layer(sex, 0); body && storage::AssetBundleManager::Instance()) {
-            body->SetSprite(storage::AssetBundleManager::Instance()->GetRecurrentCharacterSprite(
-                data::EnumName(npc.EncounterNPC())));
-            body->Owner().SetActive(body->GetSprite() != nullptr);
-        }
+    if (engine::GameObject* appearance = Appearance())
+        for (data::Sex sex : {data::Sex::M, data::Sex::F})
+            if (auto* set = appearance->Find(SexFolder(sex)))
+                set->SetActive(sex == npc.Generality().Sex());
+    DrawLayers(npc);
+    // A story character is its own picture, neither resized nor tinted.
+    if (npc.Type() == data::NPCType::RECURRENT)
         return;
-    }
+    if (npc.Impatient())
+        ScheduleImpatientEyes();
+    DrawScaleAndSkin(*visit);
+}
+
+void NPCAsset::DrawLayers(const data::NPC& npc) {
     NPCRenderer* renderer = NPCRenderer::Instance();
+    auto* bundles = storage::AssetBundleManager::Instance();
+    const data::Sex sex = npc.Generality().Sex();
+    const bool recurrent = npc.Type() == data::NPCType::RECURRENT;
     for (int slot = 0; slot < data::NPC::TOTAL_SPRITE_SLOT; ++slot) {
         engine::Image* layer = Layer(sex, slot);
         if (!layer)
             continue;
         const auto index = static_cast<std::size_t>(slot);
-        engine::SpritePtr sprite =
-            renderer ? renderer->GetSprite(sex, static_cast<NPCSpriteSlot>(slot), npc.ModelPositions()[index],
-                                           npc.SpritePositions()[index])
-                     : nullptr;
+        engine::SpritePtr sprite;
+        if (recurrent && slot == static_cast<int>(NPCSpriteSlot::BODY) && bundles)
+            sprite = bundles->GetRecurrentCharacterSprite(data::EnumName(npc.EncounterNPC()));
+        else if (!recurrent && renderer)
+            sprite = renderer->GetSprite(sex, static_cast<NPCSpriteSlot>(slot), npc.ModelPositions()[index],
+                                         npc.SpritePositions()[index]);
         layer->SetSprite(sprite);
         layer->Owner().SetActive(sprite != nullptr);
     }
-    if (npc.Impatient())
-        ScheduleImpatientEyes();
+}
 
+void NPCAsset::DrawScaleAndSkin(data::NPCAssetInfo& visit) {
     engine::GameObject* appearance = Appearance();
     if (!appearance)
         return;
     engine::Vec2& scale = appearance->GetTransform().scale;
-    if (visit->ScaleX() == -1 && visit->ScaleY() == -1) {
-        visit->SetScaleX(std::fabs(scale.x) + Uniform(MIN_X_SCALE_MODIFIER, MAX_X_SCALE_MODIFIER));
-        visit->SetScaleY(scale.y + Uniform(MIN_Y_SCALE_MODIFIER, MAX_Y_SCALE_MODIFIER));
+    bool drawn = false;
+    if (visit.ScaleX() == -1 && visit.ScaleY() == -1) {
+        visit.SetScaleX(std::fabs(scale.x) + Uniform(MIN_X_SCALE_MODIFIER, MAX_X_SCALE_MODIFIER));
+        visit.SetScaleY(scale.y + Uniform(MIN_Y_SCALE_MODIFIER, MAX_Y_SCALE_MODIFIER));
+        drawn = true;
     }
-    scale = {visit->ScaleX(), visit->ScaleY()};
-    if (visit->SkinColor() == data::Color{0, 0, 0, 0})
-        visit->SetSkinColor(DrawSkinColor());
-    const data::Color& skin = visit->SkinColor();
+    scale = {visit.ScaleX(), visit.ScaleY()};
+    if (visit.SkinColor() == data::Color{0, 0, 0, 0}) {
+        visit.SetSkinColor(DrawSkinColor());
+        drawn = true;
+    }
+    // The look is drawn between save points: saved now, a game quit before the next one still
+    // brings the customer back looking the same.
+    if (drawn && rules::GameManager::Instance())
+        rules::GameManager::Instance()->SaveGame(false);
+    const data::Color& skin = visit.SkinColor();
+    const data::Sex sex = visit.Npc().Generality().Sex();
     for (int slot = 0; slot < data::NPC::TOTAL_SPRITE_SLOT; ++slot)
         if (engine::Image* layer = Layer(sex, slot); layer && TakesSkinTint(slot))
             layer->SetColor({skin.r, skin.g, skin.b, skin.a});
@@ -187,12 +204,14 @@ void NPCAsset::Stay() {
 
 void NPCAsset::PrimoPiano() {
     sortingOrder = FRONT_SORTING_ORDER;
+    Owner().SetAsLastSibling();
 }
 
 engine::Routine NPCAsset::Flip() {
     flipping = true;
     while (true) {
-        co_await engine::WaitForSeconds{Uniform(MIN_FLIPPING_TIME, MAX_FLIPPING_TIME)};
+        const engine::WaitForSeconds glance{Uniform(MIN_FLIPPING_TIME, MAX_FLIPPING_TIME)};
+        co_await glance;
         if (Moving() || ActualPosition() == COUNTER)
             break;
         FlipWhileMoving();

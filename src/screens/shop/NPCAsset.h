@@ -59,6 +59,8 @@ protected:
     void WalkTo(int place) override;
 
 private:
+    void DrawLayers(const data::NPC& npc);
+    void DrawScaleAndSkin(data::NPCAssetInfo& visit);
     void MoveTo(int place);
     void FaceForward();
     void FlipWhileMoving();

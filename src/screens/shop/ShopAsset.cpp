@@ -25,6 +25,14 @@ void Show(engine::Image& place, engine::SpritePtr sprite) {
     place.Owner().SetActive(place.GetSprite() != nullptr);
 }
 
+// A picture replaces the panel colour that stands in while its bundle lacks it.
+void ShowPicture(engine::Image& image, engine::SpritePtr sprite) {
+    if (!sprite)
+        return;
+    image.SetSprite(std::move(sprite));
+    image.SetColor({1, 1, 1, 1});
+}
+
 }  // namespace
 
 void ShopAsset::Describe(engine::TypeBuilder& type) {
@@ -66,7 +74,7 @@ void ShopAsset::SetSprite() {
     const auto& baseShop = rules::GameManager::Instance()->Game().Shop().BaseShop();
     if (engine::GameObject* background = Owner().Find("Background"))
         if (auto* image = background->GetComponent<engine::Image>(); image && baseShop && Bundles())
-            image->SetSprite(Bundles()->GetShopSprite(baseShop->SpriteName()));
+            ShowPicture(*image, Bundles()->GetShopSprite(baseShop->SpriteName()));
     RenderTable(district);
     RenderItemDetails(district);
     RenderShelves(district);
@@ -100,7 +108,7 @@ void ShopAsset::RenderTable(data::Position district) {
     }
     if (engine::GameObject* table = Scene().Find("ShopTable"))
         if (auto* image = table->GetComponent<engine::Image>(); image && Bundles())
-            image->SetSprite(Bundles()->GetShopSprite(name));
+            ShowPicture(*image, Bundles()->GetShopSprite(name));
 }
 
 void ShopAsset::RenderItemDetails(data::Position district) {

@@ -1,5 +1,6 @@
 #include "screens/shop/ShopScreens.h"
 
+#include "screens/shop/CharCustomizationCanvas.h"
 #include "screens/shop/InventoryCash.h"
 #include "screens/shop/InventoryCashShowDifference.h"
 #include "screens/shop/InventoryCashWaitForDifference.h"
@@ -20,6 +21,7 @@
 namespace korv::screens::shop {
 
 void ShopScreens::Register(engine::ComponentRegistry& registry) {
+    registry.Register<CharCustomizationCanvas>();
     registry.Register<NPCRenderer>();
     registry.Register<NPCAsset>();
     registry.Register<ShopAsset>();

@@ -62,9 +62,10 @@ engine::Routine TableGameInfo::Watch(Watched watched) {
                 : watched == Watched::Employees  ? &employeeCount
                 : watched == Watched::Reputation ? &reputationCount
                                                  : &outcomeCount;
+    // A named wait: a temporary one in a loop is destroyed twice by g++ 12's coroutines.
+    engine::WaitUntil changed{[this, watched, last] { return !PopUpShowing() && Value(watched) != *last; }};
     while (true) {
-        co_await engine::WaitUntil{
-            [this, watched, last] { return !PopUpShowing() && Value(watched) != *last; }};
+        co_await changed;
         const int value = Value(watched);
         if (*last != -1 && value != -1 && (watched != Watched::Outcomes || value > *last))
             Report(watched, value - *last);
@@ -120,8 +121,11 @@ void TableGameInfo::ShowPopUp(const std::string& text, const engine::SpritePtr& 
         if (auto* t = picture->GetComponent<engine::Text>())
             t->SetOutline(t->OutlineWidth(), outline);
     }
-    if (engine::Animator* animator = PopUpAnimator())
+    if (engine::Animator* animator = PopUpAnimator()) {
+        // Held at once, so a watcher woken in the same frame waits for this one to be shown.
+        animator->SetBool("Showing", true);
         animator->SetTrigger("ShowInventoryChange");
+    }
 }
 
 bool TableGameInfo::PopUpShowing() const {
@@ -150,7 +154,8 @@ void TableGameInfo::InventoryButton() {
 
 engine::Routine TableGameInfo::OpenNotebook() {
     opening = true;
-    co_await engine::WaitUntil{[this] { return !isIn; }};
+    engine::WaitUntil tabOut{[this] { return !isIn; }};
+    co_await tabOut;
     opening = false;
     engine::GameObject* notebook = taccuinoWindow.Get();
     if (!notebook)

@@ -25,6 +25,7 @@ public:
     static constexpr int NOTEBOOK_INVENTORY_TAB = 2;
     static void Describe(engine::TypeBuilder& type);
 
+    void SetTaccuinoWindow(engine::Handle<engine::GameObject> v) { taccuinoWindow = std::move(v); }
     bool IsIn() const { return isIn; }
     void SetIsIn(bool v) { isIn = v; }
     void SetInventoryButton(bool interactable);
