@@ -472,6 +472,10 @@ std::string DayList(const std::vector<int>& days) {
 
 void Report(Strategy strategy, const std::vector<Result>& results, int days) {
     const int n = static_cast<int>(results.size());
+    if (n == 0) {
+        std::printf("== %s: no game finished\n", STRATEGY_NAMES[static_cast<int>(strategy)]);
+        return;
+    }
     std::vector<int> wins, losses;
     int rescueGames = 0, rescues = 0;
     std::map<int, int> levels;
