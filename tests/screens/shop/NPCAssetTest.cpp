@@ -72,6 +72,27 @@ TEST_F(FigureTest, TheFirstCustomerWalksInPlaceByPlaceTakingTime) {
     EXPECT_NE(driver.player.counter.presented, nullptr) << "reaching the counter starts the visit";
 }
 
+TEST_F(FigureTest, WithTheQueueSkippedTheFirstFourStandAtOnceInTheirPlaces) {
+    storage::OptionsService::SetSkipQueue(true);
+    driver.Game().Shop().BaseShop()->SetMaximumQueueSize(12);
+    while (true) {
+        driver.OpenShop();
+        if (day::NPCQueue::Instance()->TotalCustomerQueue().size() >= 4)
+            break;
+        driver.ServeCustomers();
+        driver.ContinueEndDay();
+    }
+    const auto& visible = day::NPCQueue::Instance()->VisibleCustomerQueue();
+    ASSERT_EQ(visible.size(), 4u);
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(visible[static_cast<std::size_t>(place)]->ActualPosition(), place);
+    driver.Backend().Step(2);
+    const engine::Vec2 atCounter = visible[0]->Owner().GetTransform().position;
+    const engine::Vec2 behind = visible[1]->Owner().GetTransform().position;
+    EXPECT_NE(atCounter.x, behind.x) << "each stands at its own place at once";
+    EXPECT_NE(driver.player.counter.presented, nullptr) << "the one at the counter starts at once";
+}
+
 TEST_F(FigureTest, ScaleAndSkinAreDrawnOnceAndComeBackWithTheSavedVisit) {
     storage::OptionsService::SetSkipQueue(true);
     driver.Game().Shop().BaseShop()->SetMaximumQueueSize(8);
