@@ -6,6 +6,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Engine.h"
 #include "screens/ScreensRegistry.h"
+#include "services/ServicesRegistry.h"
 
 namespace korv::day {
 namespace {
@@ -19,6 +20,7 @@ TEST(GameDocumentsTest, EveryDocumentLoadsWithTheNamesItsComponentsLookUp) {
     engine::Engine engine;
     DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
+    services::ServicesRegistry::Register(engine.Registry());
     const fs::path packaged(KORV_PACKAGED_DIR);
     try {
         engine.Documents().AddFolder(packaged / "scenes");

@@ -382,6 +382,7 @@ def managers(bundles=False):
     objects.append(node("LevelManager", None, [{"type": "LevelManager", "faderPrefab": "FaderCanvass",
                                                 "quitPopupPrefab": "QuitGameWindowCanvas"}]))
     objects.append(node("MusicPlayer", None, [MUSIC]))
+    objects.append(node("ConnectivityCheckerManager", None, [{"type": "ConnectivityCheckerManager"}]))
     return objects
 
 

@@ -1,0 +1,3 @@
+list(APPEND KORV_TEST_SOURCES
+  services/ConnectivityCheckerManagerTest.cpp
+)
