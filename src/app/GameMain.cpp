@@ -11,6 +11,7 @@
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "data/RandomStream.h"
+#include "day/AdsFreeGiftAdvertising.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
 #include "day/SceneNames.h"
@@ -18,6 +19,7 @@
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "rules/ArticleGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "services/ServicesRegistry.h"
@@ -65,6 +67,9 @@ void Play(const RunOptions& options) {
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
     services::ServicesRegistry::Register(engine.Registry());
+    // The journal offers the free gift only where the advertising manager shows rewarded videos.
+    day::AdsFreeGiftAdvertising advertising;
+    rules::ArticleGeneratorService::UseAdvertising(&advertising);
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
@@ -88,6 +93,7 @@ void Play(const RunOptions& options) {
     backend.Run();
     engine.Scene().Clear();
     day::DayHooks::Use({});
+    rules::ArticleGeneratorService::UseAdvertising(nullptr);
 }
 
 }  // namespace

@@ -160,4 +160,25 @@ void AnalyticsService::NoAvailableEncounters(int day) {
     Send(std::move(event));
 }
 
+std::string_view AnalyticsService::AdTypeName(AdType type) {
+    static constexpr std::array<std::string_view, 8> NAMES = {
+        "I_BUY_SHOP",    "I_END_DAY",       "R_ARTICLE",      "R_ARTICLE_2",
+        "R_AUCTION_BUY", "R_AUCTION_BUY_2", "R_AUCTION_SELL", "R_AUCTION_SELL_2"};
+    return NAMES.at(static_cast<std::size_t>(type));
+}
+
+void AnalyticsService::AdShown(AdType type) {
+    AnalyticsEvent event{"AD_SHOWN", {}};
+    event.parameters.emplace_back("type", std::string(AdTypeName(type)));
+    Send(std::move(event));
+}
+
+void AnalyticsService::AdNotShown(AdType type, bool adsInitialized, bool adReady, bool internetAvailable) {
+    AnalyticsEvent event{internetAvailable ? "AD_MISS" : "AD_MISS_OFFLINE", {}};
+    event.parameters.emplace_back("type", std::string(AdTypeName(type)));
+    event.parameters.emplace_back("adsInitialized", std::string(adsInitialized ? "True" : "False"));
+    event.parameters.emplace_back("adReady", std::string(adReady ? "True" : "False"));
+    Send(std::move(event));
+}
+
 }  // namespace korv::data

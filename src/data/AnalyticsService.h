@@ -80,6 +80,23 @@ public:
     static void OnlyOneAvailableEncounter(int day, int id);
     /// "ENCOUNTERS_AVAIL_NONE": no encounter could come on a scheduled day.
     static void NoAvailableEncounters(int day);
+
+    /// The `type` of the ad events, sent as the member's name.
+    enum class AdType {
+        I_BUY_SHOP = 0,
+        I_END_DAY = 1,
+        R_ARTICLE = 2,
+        R_ARTICLE_2 = 3,
+        R_AUCTION_BUY = 4,
+        R_AUCTION_BUY_2 = 5,
+        R_AUCTION_SELL = 6,
+        R_AUCTION_SELL_2 = 7
+    };
+    static std::string_view AdTypeName(AdType type);
+    /// "AD_SHOWN": a rewarded video watched to its reward.
+    static void AdShown(AdType type);
+    /// "AD_MISS", or "AD_MISS_OFFLINE" when the connectivity check says offline: no video to show.
+    static void AdNotShown(AdType type, bool adsInitialized, bool adReady, bool internetAvailable);
 };
 
 /// Puts a sink in place for a scope; for tests.

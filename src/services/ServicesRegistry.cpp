@@ -1,10 +1,12 @@
 #include "services/ServicesRegistry.h"
 
+#include "services/AdsManager.h"
 #include "services/ConnectivityCheckerManager.h"
 
 namespace korv::services {
 
 void ServicesRegistry::Register(engine::ComponentRegistry& registry) {
+    registry.Register<AdsManager>();
     registry.Register<ConnectivityCheckerManager>();
 }
 

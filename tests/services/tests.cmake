@@ -1,3 +1,4 @@
 list(APPEND KORV_TEST_SOURCES
+  services/AdsManagerTest.cpp
   services/ConnectivityCheckerManagerTest.cpp
 )

@@ -398,6 +398,7 @@ def managers(bundles=False):
     objects.append(node("LevelManager", None, [{"type": "LevelManager", "faderPrefab": "FaderCanvass",
                                                 "quitPopupPrefab": "QuitGameWindowCanvas"}]))
     objects.append(node("MusicPlayer", None, [MUSIC]))
+    objects.append(node("AdsManager", None, [{"type": "AdsManager"}]))
     objects.append(node("ConnectivityCheckerManager", None, [{"type": "ConnectivityCheckerManager"}]))
     return objects
 

@@ -106,7 +106,7 @@ void ConnectionProblemWindowCanvas::ContinueGameFlow(bool byCloseButton) {
         return;
     }
     if (byCloseButton)
-        reward->SendMessage("RewardEventAdIsOKByCloseButton");
+        reward->SendMessage("RewardEventAdIsOK", engine::Argument{true});
     else
         reward->SendMessage("OkButton");
 }

@@ -32,10 +32,10 @@ struct RewardWindowStandIn : engine::Component {
     static constexpr std::string_view TYPE_NAME = "RewardWindowStandIn";
     static void Describe(engine::TypeBuilder& type) {
         type.Handler("OkButton", &RewardWindowStandIn::OkButton)
-            .Handler("RewardEventAdIsOKByCloseButton", &RewardWindowStandIn::Closed);
+            .Handler("RewardEventAdIsOK", &RewardWindowStandIn::RewardEventAdIsOK);
     }
     void OkButton() { ++oks; }
-    void Closed() { ++closes; }
+    void RewardEventAdIsOK(bool byCloseButton) { ++(byCloseButton ? closes : oks); }
     int oks = 0;
     int closes = 0;
 };
