@@ -23,6 +23,7 @@
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
 #include "services/ServicesRegistry.h"
+#include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
 #include "storage/OptionsService.h"
@@ -70,6 +71,8 @@ void Play(const RunOptions& options) {
     // The journal offers the free gift only where the advertising manager shows rewarded videos.
     day::AdsFreeGiftAdvertising advertising;
     rules::ArticleGeneratorService::UseAdvertising(&advertising);
+    // The packaged scenes include the developers' test chamber, whose tools the documents name.
+    sim::SimRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());

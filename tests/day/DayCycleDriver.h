@@ -32,6 +32,7 @@
 #include "rules/ShopManager.h"
 #include "screens/ScreensRegistry.h"
 #include "services/ServicesRegistry.h"
+#include "sim/SimRegistry.h"
 #include "storage/DataFolders.h"
 #include "storage/DatabaseManager.h"
 #include "storage/MemoryPreferenceStore.h"
@@ -117,6 +118,7 @@ public:
         DayRegistry::Register(engine.Registry());
         screens::ScreensRegistry::Register(engine.Registry());
         services::ServicesRegistry::Register(engine.Registry());
+        sim::SimRegistry::Register(engine.Registry());
         engine.Registry().Register<StandInWindow>();
         engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
         // The scenes name their sounds and pictures in the packaged bundles.

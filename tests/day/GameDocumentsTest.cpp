@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "screens/ScreensRegistry.h"
 #include "services/ServicesRegistry.h"
+#include "sim/SimRegistry.h"
 
 namespace korv::day {
 namespace {
@@ -21,6 +22,7 @@ TEST(GameDocumentsTest, EveryDocumentLoadsWithTheNamesItsComponentsLookUp) {
     DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
     services::ServicesRegistry::Register(engine.Registry());
+    sim::SimRegistry::Register(engine.Registry());
     const fs::path packaged(KORV_PACKAGED_DIR);
     try {
         engine.Documents().AddFolder(packaged / "scenes");

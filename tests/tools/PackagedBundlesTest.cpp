@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "screens/ScreensRegistry.h"
 #include "services/ServicesRegistry.h"
+#include "sim/SimRegistry.h"
 
 namespace korv::tools {
 namespace {
@@ -28,6 +29,7 @@ TEST(PackagedBundlesTest, EveryPlatformFolderHoldsTheSameBundlesAndEachOpens) {
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
     services::ServicesRegistry::Register(engine.Registry());
+    sim::SimRegistry::Register(engine.Registry());
     engine.Documents().AddFolder(fs::path(KORV_SOURCE_DIR) / "content" / "scenes");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(root / "windows"))
