@@ -11,6 +11,7 @@
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "data/RandomStream.h"
+#include "day/AdsFreeGiftAdvertising.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
 #include "day/RemoteHolidaySource.h"
@@ -19,11 +20,12 @@
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "rules/ArticleGeneratorService.h"
 #include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
-#include "sim/SimRegistry.h"
 #include "services/PlatformServices.h"
+#include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
 #include "storage/OptionsService.h"
@@ -70,6 +72,9 @@ void Play(const RunOptions& options) {
     day::RemoteHolidaySource holidays;
     rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
+    // The journal offers the free gift only where the advertising manager shows rewarded videos.
+    day::AdsFreeGiftAdvertising advertising;
+    rules::ArticleGeneratorService::UseAdvertising(&advertising);
     // The packaged scenes include the developers' test chamber, whose tools the documents name.
     sim::SimRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
@@ -96,6 +101,7 @@ void Play(const RunOptions& options) {
     engine.Scene().Clear();
     rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});
+    rules::ArticleGeneratorService::UseAdvertising(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services/ServicesRegistry.h"
 
+#include "services/AdsManager.h"
+#include "services/ConnectivityCheckerManager.h"
 #include "services/ExceptionManager.h"
 #include "services/RemoteConfigManager.h"
 
@@ -8,6 +10,8 @@ namespace korv::services {
 void ServicesRegistry::Register(engine::ComponentRegistry& registry) {
     registry.Register<ExceptionManager>();
     registry.Register<RemoteConfigManager>();
+    registry.Register<AdsManager>();
+    registry.Register<ConnectivityCheckerManager>();
 }
 
 }  // namespace korv::services

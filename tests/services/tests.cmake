@@ -3,4 +3,6 @@ list(APPEND KORV_TEST_SOURCES
   services/ExceptionManagerTest.cpp
   services/RemoteConfigManagerTest.cpp
   services/RotatingLogFileTest.cpp
+  services/AdsManagerTest.cpp
+  services/ConnectivityCheckerManagerTest.cpp
 )

@@ -12,6 +12,8 @@
 #include "screens/menus/FadingPanelCanvas.h"
 #include "screens/menus/ForceLetterboxing.h"
 #include "screens/menus/GameOptionsButton.h"
+#include "screens/menus/ConnectionProblemWindowCanvas.h"
+#include "screens/menus/ConnectionWindowCloseButton.h"
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/GetTolmarWindowCanvas.h"
@@ -38,6 +40,8 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<text::UILocalizationKeys>();
     registry.Register<GenericWindow>();
     registry.Register<GenericOkCancelWindowCanvas>();
+    registry.Register<ConnectionProblemWindowCanvas>();
+    registry.Register<ConnectionWindowCloseButton>();
     registry.Register<TutorialWindowCanvas>();
     registry.Register<HelpButton>();
     registry.Register<FaderCanvass>();
