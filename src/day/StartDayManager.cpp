@@ -18,7 +18,9 @@ data::Game& CurrentGame() {
 }  // namespace
 
 void StartDayManager::Describe(engine::TypeBuilder& type) {
-    type.Handler("ClearJournal", &StartDayManager::ClearJournal).FindsInScene(JOURNAL_CANVAS_NAME);
+    type.Handler("ClearJournal", &StartDayManager::ClearJournal)
+        .FindsInScene(JOURNAL_CANVAS_NAME)
+        .FindsInScene(SHOP_ASSET_NAME);
 }
 
 StartDayManager* StartDayManager::Instance() {
