@@ -73,8 +73,8 @@ def ads():
 
 # ---------------------------------------------------------------- the answer windows
 
-def value(name, rect, size=P.TYPE_BODY, color=P.INK, align="middleCenter", bold=False):
-    return node(name, rect, [text(size, color, align, bold)])
+def value(name, rect, size=P.TYPE_BODY, color=P.INK, align="middleCenter", bold=False, outline=0):
+    return node(name, rect, [text(size, color, align, bold, outline=outline)])
 
 
 def answer_window(name, component, middle, ok=True, extra=None):
@@ -89,7 +89,7 @@ def answer_window(name, component, middle, ok=True, extra=None):
                                               [bind("", component, "CancelButton")])))
             row.append((460, lambda r: button("OkButton", r, "ButtonGreen", None, [bind("", component, "OkButton")],
                                               children=[value("Label", at(18, 6, 424, 86), P.TYPE_BUTTON - 6,
-                                                              P.LIGHT, bold=True)])))
+                                                              P.LIGHT, bold=True, outline=2)])))
         else:
             row.append((420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
                                               [bind("", component, "CancelButton")])))
@@ -169,8 +169,8 @@ def sign():
     board = at(int(56 * k), int(96 * k), int(448 * k), int(198 * k))
     open_button = node("OpenButton", board, [image(color="#00000000"), {"type": "Button", "onClick": [
         bind(C, "StartDayCanvass", "OpenButton")]}], [
-        value("Text", stretch(), 96, P.RED, bold=True)])
-    return [node("OpenHighlight", at(x - 30, y - 30, w + 60, h + 60), [image(color=P.BRASS_LIGHT + "99", hit=False)]),
+        value("Text", stretch(), 96, P.LIGHT, bold=True, outline=4)])
+    return [node("OpenHighlight", at(x - 30, y - 30, w + 60, h + 60), [image(color=P.BRASS_LIGHT + "59", hit=False)]),
             node("Cartello", at(x, y, w, h), [image("OpenSign", bundle="journal", hit=False)], [open_button])]
 
 
