@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
+#include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
 #include "storage/OptionsService.h"
@@ -63,6 +64,8 @@ void Play(const RunOptions& options) {
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
+    // The packaged scenes include the developers' test chamber, whose tools the documents name.
+    sim::SimRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());

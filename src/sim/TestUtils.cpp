@@ -20,6 +20,10 @@ std::string TestUtils::GetAverageString(std::int64_t sum, int count, bool rounde
     return NumberText(GetAverage(sum, count, rounded));
 }
 
+std::string TestUtils::GetIntegerAverageString(std::int64_t sum, int count) {
+    return std::to_string(static_cast<std::int64_t>(GetAverage(sum, count, true)));
+}
+
 std::string TestUtils::GetPercentage(int occurrences, int total) {
     return GetPercentage(static_cast<std::int64_t>(occurrences), static_cast<std::int64_t>(total));
 }

@@ -12,6 +12,8 @@ public:
     /// Throws "Average error" for a count of 0 with a sum other than 0.
     static float GetAverage(std::int64_t sum, int count, bool rounded);
     static std::string GetAverageString(std::int64_t sum, int count, bool rounded);
+    /// The rounded average written as an integer, never in the exponent form.
+    static std::string GetIntegerAverageString(std::int64_t sum, int count);
     /// occurrences / total x 100 followed by "%"; a total of 0 writes "NaN" or "Infinity".
     static std::string GetPercentage(int occurrences, int total);
     static std::string GetPercentage(std::int64_t occurrences, std::int64_t total);

@@ -31,6 +31,7 @@
 #include "rules/ItemGeneratorService.h"
 #include "rules/ShopManager.h"
 #include "screens/ScreensRegistry.h"
+#include "sim/SimRegistry.h"
 #include "storage/DataFolders.h"
 #include "storage/DatabaseManager.h"
 #include "storage/MemoryPreferenceStore.h"
@@ -115,6 +116,7 @@ public:
         DayHooks::Use(hooks);
         DayRegistry::Register(engine.Registry());
         screens::ScreensRegistry::Register(engine.Registry());
+        sim::SimRegistry::Register(engine.Registry());
         engine.Registry().Register<StandInWindow>();
         engine.Documents().AddFolder(std::filesystem::path(KORV_SOURCE_DIR) / "content" / "scenes");
         // The scenes name their sounds and pictures in the packaged bundles.

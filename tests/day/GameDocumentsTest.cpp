@@ -6,6 +6,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/Engine.h"
 #include "screens/ScreensRegistry.h"
+#include "sim/SimRegistry.h"
 
 namespace korv::day {
 namespace {
@@ -19,6 +20,7 @@ TEST(GameDocumentsTest, EveryDocumentLoadsWithTheNamesItsComponentsLookUp) {
     engine::Engine engine;
     DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
+    sim::SimRegistry::Register(engine.Registry());
     const fs::path packaged(KORV_PACKAGED_DIR);
     try {
         engine.Documents().AddFolder(packaged / "scenes");

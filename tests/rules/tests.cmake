@@ -1,5 +1,6 @@
 list(APPEND KORV_TEST_SOURCES
   rules/ArticleGeneratorServiceTest.cpp
+  rules/AuctionPricingTest.cpp
   rules/AuctionSellResultServiceTest.cpp
   rules/ContentTest.cpp
   rules/DirectEventServiceTest.cpp

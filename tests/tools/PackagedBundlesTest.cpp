@@ -6,6 +6,7 @@
 #include "day/DayRegistry.h"
 #include "engine/Engine.h"
 #include "screens/ScreensRegistry.h"
+#include "sim/SimRegistry.h"
 
 namespace korv::tools {
 namespace {
@@ -26,6 +27,7 @@ TEST(PackagedBundlesTest, EveryPlatformFolderHoldsTheSameBundlesAndEachOpens) {
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
     screens::ScreensRegistry::Register(engine.Registry());
+    sim::SimRegistry::Register(engine.Registry());
     engine.Documents().AddFolder(fs::path(KORV_SOURCE_DIR) / "content" / "scenes");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(root / "windows"))
