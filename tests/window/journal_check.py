@@ -1,6 +1,6 @@
 """The start-of-day journal in a real window, driven as a player would: xdotool presses the
 controls at the rectangles of the game's layout dump, never a handler. A new game reads a filler
-article, hires an employee from an ad (the ad takes no further press), opens the shop, and the
+article, looks at a shop for rent, hires an employee from an ad (the ad takes no further press), opens the shop, and the
 page leaves. Run under a virtual X server:
 
     xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/window/journal_check.py build/src/app/korvastelle OUT
@@ -39,6 +39,16 @@ def read_filler(game):
     game.wait("the article closed", lambda d: d["windows"] == [], timeout=5)
 
 
+def look_at_rent(game):
+    shops = controls(game, "/ShopAd/AdButton")
+    check(len(shops) >= 1, "no shop for rent on the page")
+    game.click(shops[0]["path"])
+    game.scene("CB_MainGame", ["ShopRentWindowCanvas"])
+    game.shot("journal-rent")
+    game.click("ShopRentWindowCanvas/GenericWindow/CancelButton")
+    game.wait("the rent window closed", lambda d: d["windows"] == [], timeout=5)
+
+
 def hire(game):
     for ad in controls(game, "/EmployeeAd/AdButton"):
         game.click(ad["path"])
@@ -68,6 +78,7 @@ def journal(binary, out):
         game.shot("journal-page")
         check(len(controls(game, "/")) >= 6, "the page shows too few ads to press")
         read_filler(game)
+        look_at_rent(game)
         hire(game)
         game.click(OPEN)
         game.click(OPEN)
