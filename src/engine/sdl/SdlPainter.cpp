@@ -80,7 +80,8 @@ SdlPainter::Cached* SdlPainter::SpriteTexture(const Sprite& sprite, int width, i
 
 void SdlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& tint, bool flipX,
                             const Rect& clip) {
-    if (tint.a <= 0 || rect.Empty())
+    // A rectangle that lost its size to a degenerate layout (NaN or infinite) has nothing to draw.
+    if (tint.a <= 0 || rect.Empty() || !std::isfinite(rect.width) || !std::isfinite(rect.height))
         return;
     Cached* cached = SpriteTexture(sprite, StepUp(rect.width), StepUp(rect.height));
     if (!cached)
