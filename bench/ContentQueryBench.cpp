@@ -11,7 +11,8 @@ using namespace korv;
 
 namespace {
 
-// The packaged database the build made, opened through a working copy in a scratch data folder.
+// The packaged database the build made, opened through a working copy in a scratch data folder
+// that goes with the benchmark (the test drivers of other benchmarks open their own).
 class ContentService {
 public:
     ContentService()
@@ -32,16 +33,12 @@ private:
     std::unique_ptr<storage::DataService> service_;
 };
 
-storage::DataService& Service() {
-    static ContentService content;
-    return content.Get();
-}
-
 }  // namespace
 
 // The three catalogue queries of every generated item.
 static void BM_RandomBaseItemOfRarity(benchmark::State& state) {
-    auto& service = Service();
+    ContentService content;
+    auto& service = content.Get();
     for (auto _ : state)
         benchmark::DoNotOptimize(
             service.FindRandomBaseItemOfRarity(data::Rarity::COMMON, false, false, false, false));
@@ -49,14 +46,16 @@ static void BM_RandomBaseItemOfRarity(benchmark::State& state) {
 BENCHMARK(BM_RandomBaseItemOfRarity);
 
 static void BM_RandomContextOfRarity(benchmark::State& state) {
-    auto& service = Service();
+    ContentService content;
+    auto& service = content.Get();
     for (auto _ : state)
         benchmark::DoNotOptimize(service.FindRandomContextOfRarity(data::Rarity::RARE, 1900, 2000));
 }
 BENCHMARK(BM_RandomContextOfRarity);
 
 static void BM_RandomPersonalityOfRarity(benchmark::State& state) {
-    auto& service = Service();
+    ContentService content;
+    auto& service = content.Get();
     for (auto _ : state)
         benchmark::DoNotOptimize(service.FindRandomPersonalityOfRarity(data::Rarity::RARE, 1900));
 }

@@ -12,7 +12,8 @@ using namespace korv;
 
 namespace {
 
-// The packaged database the build made, through a working copy in a scratch data folder.
+// The packaged database the build made, through a working copy in a scratch data folder; one
+// database lives at a time, so each benchmark holds its own.
 class PackagedContent {
 public:
     PackagedContent()
@@ -32,15 +33,11 @@ private:
     std::unique_ptr<storage::DatabaseManager> database_;
 };
 
-void EnsureContent() {
-    static PackagedContent content;
-}
-
 }  // namespace
 
 // A seller's item at the player's level: tables, catalogue, features, dating, authenticity, price.
 static void BM_GenerateNewItem(benchmark::State& state) {
-    EnsureContent();
+    PackagedContent content;
     data::RandomStream::Seed(42);
     const int level = static_cast<int>(state.range(0));
     for (auto _ : state)
@@ -51,7 +48,7 @@ BENCHMARK(BM_GenerateNewItem)->Arg(1)->Arg(5)->Arg(9);
 
 // The five drawn items of a new game's inventory.
 static void BM_GenerateStartingItems(benchmark::State& state) {
-    EnsureContent();
+    PackagedContent content;
     data::RandomStream::Seed(42);
     for (auto _ : state)
         benchmark::DoNotOptimize(rules::ItemGeneratorService::generateStartingItems());

@@ -56,7 +56,7 @@ private:
 
 // One morning's ads in the journal's order: candidates, shops, free gift, auction, fillers.
 static void BM_JournalMorning(benchmark::State& state) {
-    static JournalWorld world;
+    JournalWorld world;
     using rules::ArticleGeneratorService;
     data::RandomStream::Seed(42);
     const int level = static_cast<int>(state.range(0));

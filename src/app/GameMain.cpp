@@ -11,15 +11,20 @@
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "data/RandomStream.h"
+#include "day/AdsFreeGiftAdvertising.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
+#include "day/RemoteHolidaySource.h"
 #include "day/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/LayoutDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "rules/ArticleGeneratorService.h"
+#include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
+#include "services/PlatformServices.h"
 #include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
 #include "storage/FilePreferenceStore.h"
@@ -63,7 +68,13 @@ void Play(const RunOptions& options) {
     storage::ScopedPreferenceStore usePreferences(preferences);
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
+    services::PlatformServices platformServices;
+    day::RemoteHolidaySource holidays;
+    rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
+    // The journal offers the free gift only where the advertising manager shows rewarded videos.
+    day::AdsFreeGiftAdvertising advertising;
+    rules::ArticleGeneratorService::UseAdvertising(&advertising);
     // The packaged scenes include the developers' test chamber, whose tools the documents name.
     sim::SimRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
@@ -88,7 +99,9 @@ void Play(const RunOptions& options) {
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
     backend.Run();
     engine.Scene().Clear();
+    rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});
+    rules::ArticleGeneratorService::UseAdvertising(nullptr);
 }
 
 }  // namespace

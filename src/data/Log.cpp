@@ -9,6 +9,10 @@ namespace korv::data {
 
 namespace {
 
+bool IsOfLevel(LogLevel line, LogLevel asked) {
+    return line == asked || (asked == LogLevel::Error && line == LogLevel::Exception);
+}
+
 struct Listeners {
     std::mutex mutex;
     std::map<int, Log::Listener> byHandle;
@@ -42,6 +46,10 @@ void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 
+void Log::Exception(std::string_view messageAndStack) {
+    Write(LogLevel::Exception, messageAndStack);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     switch (level) {
         case LogLevel::Info:
@@ -51,6 +59,7 @@ void Log::Write(LogLevel level, std::string_view message) {
             Logger().warn("{}", message);
             break;
         case LogLevel::Error:
+        case LogLevel::Exception:
             Logger().error("{}", message);
             break;
     }
@@ -86,6 +95,8 @@ const char* Log::LevelName(LogLevel level) {
             return "Warning";
         case LogLevel::Error:
             return "Error";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -109,7 +120,7 @@ std::vector<LogLine> LogCapture::Lines() const {
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     std::lock_guard lock(mutex_);
     for (const auto& line : lines_)
-        if (line.level == level && line.message.find(text) != std::string::npos)
+        if (IsOfLevel(line.level, level) && line.message.find(text) != std::string::npos)
             return true;
     return false;
 }
@@ -118,7 +129,7 @@ int LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(mutex_);
     int n = 0;
     for (const auto& line : lines_)
-        if (line.level == level)
+        if (IsOfLevel(line.level, level))
             ++n;
     return n;
 }

@@ -8,7 +8,9 @@
 
 namespace korv::data {
 
-enum class LogLevel { Info, Warning, Error };
+/// Exception: an error that the engine's exception barrier caught; its message is followed by its
+/// stack on the next lines. The order matches the engine's levels.
+enum class LogLevel { Info, Warning, Error, Exception };
 
 /// The game's log: three levels, written to stdout through spdlog. Listeners see every line
 /// (the error log file and the tests' capture hang here).
@@ -19,6 +21,7 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    static void Exception(std::string_view messageAndStack);
     static void Write(LogLevel level, std::string_view message);
 
     /// Returns a handle for RemoveListener.
@@ -42,7 +45,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<LogLine> Lines() const;
-    /// True when a line of this level contains the text.
+    /// True when a line of this level contains the text; an exception is an error too.
     bool Contains(LogLevel level, std::string_view text) const;
     int Count(LogLevel level) const;
     void Clear();

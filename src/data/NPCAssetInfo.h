@@ -48,6 +48,9 @@ public:
     void SetPcItemEstimatedPrice(int v) { pcItemEstimatedPrice = v; }
     bool PcItemFakeRecognized() const { return pcItemFakeRecognized; }
     void SetPcItemFakeRecognized(bool v) { pcItemFakeRecognized = v; }
+    /// The player has exposed the seller's fake: his price was discounted once for this visit.
+    bool ItemExposedAsFake() const { return itemExposedAsFake; }
+    void SetItemExposedAsFake(bool v) { itemExposedAsFake = v; }
     bool ExpertCalled() const { return expertCalled; }
     void SetExpertCalled(bool v) { expertCalled = v; }
     float ScaleX() const { return scaleX; }
@@ -75,6 +78,7 @@ private:
         v("pcItemEstimatedPrice", self.pcItemEstimatedPrice);
         v("pcItemFakeRecognized", self.pcItemFakeRecognized);
         v("expertCalled", self.expertCalled);
+        v("itemExposedAsFake", self.itemExposedAsFake);
         v("scaleX", self.scaleX);
         v("scaleY", self.scaleY);
         v("skinColor", self.skinColor);
@@ -87,6 +91,7 @@ private:
     int pcItemEstimatedPrice = 0;
     bool pcItemFakeRecognized = false;
     bool expertCalled = false;
+    bool itemExposedAsFake = false;
     float scaleX = UNDRAWN_SCALE;
     float scaleY = UNDRAWN_SCALE;
     Color skinColor{0.0f, 0.0f, 0.0f, 0.0f};

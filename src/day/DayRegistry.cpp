@@ -17,12 +17,15 @@
 #include "day/PCManagerHost.h"
 #include "day/ShopManagerHost.h"
 #include "day/StartDayManager.h"
+#include "services/ServicesRegistry.h"
 #include "storage/AssetBundleManager.h"
 
 namespace korv::day {
 
 void DayRegistry::Register(engine::ComponentRegistry& registry) {
     DayComponents::Register(registry);
+    // The platform services' managers live in the first scene beside the day's.
+    services::ServicesRegistry::Register(registry);
     registry.Register<storage::AssetBundleManager>();
     registry.Register<DatabaseManagerHost>();
     registry.Register<GameManagerHost>();

@@ -41,7 +41,8 @@ void TradeManager::Awake() {
 
 void TradeManager::Initialize(CustomerFigure& figure) {
     visit = figure.Info();
-    identifiedAsFake = false;
+    // A seller back from the end of the queue is still known to have been caught with a fake.
+    identifiedAsFake = visit->ItemExposedAsFake();
     estimatedPrice = visit->PcItemEstimatedPrice();
     tradeService = std::make_unique<rules::TradeService>(
         visit->Npc(), estimatedPrice, *rules::PCManager::Instance(), *rules::ShopManager::Instance());

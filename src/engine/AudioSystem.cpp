@@ -14,9 +14,19 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
-    for (SoundChannel* channel : channels_)
-        channel->Stop();
+    // The sound device opens while the first frames run: what already sounds carries over.
+    std::vector<SoundChannel*> sounding;
+    for (SoundChannel* channel : channels_) {
+        if (channel->channel_ < 0)
+            continue;
+        if (device_->IsPlaying(channel->channel_))
+            sounding.push_back(channel);
+        device_->Stop(channel->channel_);
+        channel->channel_ = -1;
+    }
     device_ = std::move(device);
+    for (SoundChannel* channel : sounding)
+        channel->Play();
 }
 
 void AudioSystem::Tick() {

@@ -24,6 +24,7 @@ enum class DocumentKind { Scene, Template, Controller };
 ///             "position": [0, 0], "size": [200, 80], "scale": [1, 1]},
 ///    "components": [{"type": "Image", "color": "#FFFFFF"}, ...],
 ///    "children": [...]}
+/// or a template placed as an object: {"name": "Balloon", "template": "NPCBaloon", "rect": {...}}.
 /// Paths inside a document run from a scene's root objects ("Canvas/Button") or below a
 /// template's root ("GenericWindow/Title"; "" is the root itself).
 class Document {

@@ -60,6 +60,8 @@ void DocumentBuilder::Fail(const std::string& message) {
 
 GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bool root) {
     spot_ = "an object under " + (parent ? parent->Path() : std::string("the root"));
+    if (node.contains("template"))
+        return PlaceTemplate(node, parent, root);
     GameObject& object = engine_.Scene().CreateObject(node.at("name").get<std::string>(), parent);
     if (root)
         roots_.push_back(&object);
@@ -94,6 +96,23 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bo
     }
     for (const Json& child : ListOf(node, "children"))
         MakeObject(child, &object, false);
+    return object;
+}
+
+GameObject& DocumentBuilder::PlaceTemplate(const Json& node, GameObject* parent, bool root) {
+    const std::string name = node.at("template").get<std::string>();
+    const Document* placed = engine_.Documents().Find(DocumentKind::Template, name);
+    if (!placed)
+        Fail("no template named " + name);
+    GameObject& object = *DocumentBuilder(engine_, *placed).Build(parent).front();
+    if (root)
+        roots_.push_back(&object);
+    object.SetName(node.at("name").get<std::string>());
+    spot_ = "object " + object.Path();
+    if (node.contains("rect"))
+        SetRect(object, node["rect"]);
+    if (!node.value("active", true))
+        object.SetActive(false);
     return object;
 }
 

@@ -30,6 +30,9 @@ public:
 private:
     void BuildTree(GameObject* parent);
     GameObject& MakeObject(const Json& node, GameObject* parent, bool root);
+    /// {"name": "Balloon", "template": "NPCBaloon", "rect": ...}: the template's objects in place,
+    /// renamed, moved and shown as the node says.
+    GameObject& PlaceTemplate(const Json& node, GameObject* parent, bool root);
     void SetRect(GameObject& object, const Json& rect);
 
     Engine& engine_;

@@ -135,8 +135,8 @@ private:
     }
 
     void CheckObjectKeys(const Json& node) {
-        static const std::set<std::string, std::less<>> keys = {"name", "tag",        "active",
-                                                                "rect", "components", "children"};
+        static const std::set<std::string, std::less<>> keys = {"name",       "tag",      "active",  "rect",
+                                                                "components", "children", "template"};
         static const std::set<std::string, std::less<>> rectKeys = {"anchorMin", "anchorMax", "pivot",
                                                                     "position",  "size",      "scale"};
         if (NameOf(node).empty())
@@ -148,6 +148,11 @@ private:
             Error("\"tag\" must be a text, found " + node["tag"].dump());
         if (node.contains("active") && !node["active"].is_boolean())
             Error("\"active\" must be true or false, found " + node["active"].dump());
+        if (node.contains("template") &&
+            (!node["template"].is_string() || node.contains("components") || node.contains("children")))
+            Error(
+                "\"template\" names a template by a text, and the placed object takes no components or "
+                "children");
         if (!node.contains("rect"))
             return;
         if (!node["rect"].is_object())

@@ -34,6 +34,10 @@ void EngineLog::Error(std::string_view message) {
     Write(EngineLogLevel::Error, message);
 }
 
+void EngineLog::Exception(std::string_view messageAndStack) {
+    Write(EngineLogLevel::Exception, messageAndStack);
+}
+
 void EngineLog::Write(EngineLogLevel level, std::string_view message) {
     if (CurrentSink()) {
         CurrentSink()(level, message);
@@ -47,6 +51,7 @@ void EngineLog::Write(EngineLogLevel level, std::string_view message) {
             DefaultLogger().warn("{}", message);
             break;
         case EngineLogLevel::Error:
+        case EngineLogLevel::Exception:
             DefaultLogger().error("{}", message);
             break;
     }

@@ -148,6 +148,14 @@ std::optional<fs::path> DataFolders::Locate(const std::string& name) {
     return std::nullopt;
 }
 
+std::optional<fs::path> DataFolders::PathFor(const std::string& name) {
+    if (auto folder = Locate(name))
+        return *folder / name;
+    if (auto folder = First())
+        return *folder / name;
+    return std::nullopt;
+}
+
 void DataFolders::UseCandidates(const std::vector<fs::path>& folders) {
     State& s = TheState();
     s.candidates.clear();

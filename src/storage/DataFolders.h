@@ -26,6 +26,9 @@ public:
     static std::filesystem::path Intended();
     /// The first folder, in list order, holding the name.
     static std::optional<std::filesystem::path> Locate(const std::string& name);
+    /// Where a file of that name is read and written: where it already is, else in the first folder;
+    /// none when no folder passed the test.
+    static std::optional<std::filesystem::path> PathFor(const std::string& name);
     /// The platform's own per-user folder: $XDG_DATA_HOME/korvastelle, else ~/.local/share/korvastelle.
     /// It is made with its missing parents when the candidates are computed.
     static std::filesystem::path PlatformFolder();

@@ -160,6 +160,7 @@ bool DataService::ConnectToPackagedDb() {
 
 void DataService::CloseConnection() {
     connection_.reset();
+    baseItemsByRarity_.clear();
 }
 
 SqliteConnection& DataService::Db() const {
@@ -228,12 +229,19 @@ std::vector<data::BaseItem> DataService::FindAllBaseItemByRarity(Rarity rarity) 
     return Query<data::BaseItem>(Db()).Where(Col("Rarity") == rarity).ToList();
 }
 
+const std::vector<data::BaseItem>& DataService::BaseItemsOfRarity(Rarity rarity) const {
+    auto it = baseItemsByRarity_.find(rarity);
+    if (it == baseItemsByRarity_.end())
+        it = baseItemsByRarity_.emplace(rarity, FindAllBaseItemByRarity(rarity)).first;
+    return it->second;
+}
+
 std::optional<data::BaseItem> DataService::FindRandomBaseItemOfRarity(Rarity rarity, bool christmas,
                                                                       bool easter, bool summer,
                                                                       bool halloween) const {
     const std::string noRows =
         "FindAllBaseItemByRarity found 0 rows for rarity " + std::string(data::EnumName(rarity));
-    auto rows = FindAllBaseItemByRarity(rarity);
+    const auto& rows = BaseItemsOfRarity(rarity);
     if (rows.empty()) {
         Log::Error(noRows);
         return std::nullopt;
@@ -247,14 +255,15 @@ std::optional<data::BaseItem> DataService::FindRandomBaseItemOfRarity(Rarity rar
     drop(easter, EASTER_ITEM_ID_LIST);
     drop(summer, SUMMER_ITEM_ID_LIST);
     drop(halloween, HALLOWEEN_ITEM_ID_LIST);
-    std::erase_if(rows, [&](const data::BaseItem& row) {
-        return std::find(dropped.begin(), dropped.end(), row.Id()) != dropped.end();
-    });
-    if (rows.empty()) {
+    std::vector<const data::BaseItem*> kept;
+    for (const auto& row : rows)
+        if (std::find(dropped.begin(), dropped.end(), row.Id()) == dropped.end())
+            kept.push_back(&row);
+    if (kept.empty()) {
         Log::Error(noRows);
         return std::nullopt;
     }
-    return PickUniform(rows);
+    return *kept[Utils::getRandomIndexForList(static_cast<int>(kept.size()))];
 }
 
 std::vector<data::ItemContext> DataService::GetAllItemContext() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,8 @@ private:
     bool EnsureWorkingCopy();
     bool ConnectToPackagedDb();
     SqliteConnection& Db() const;
+    /// The rows of a rarity in the table's order, read once: every generated item draws from them.
+    const std::vector<data::BaseItem>& BaseItemsOfRarity(data::Rarity rarity) const;
 
     std::unique_ptr<SqliteConnection> connection_;
     bool readOnly_ = false;
@@ -129,6 +132,7 @@ private:
     std::vector<std::string> allGeneralityMaleNamesList;
     std::vector<std::string> allGeneralityFemaleNamesList;
     std::vector<std::string> allGeneralitySurnamesList;
+    mutable std::map<data::Rarity, std::vector<data::BaseItem>> baseItemsByRarity_;
 };
 
 }  // namespace korv::storage

@@ -119,7 +119,7 @@ TEST(NPCAssetInfoTest, SavedFieldsInDeclarationOrder) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(FieldNames(NPCAssetInfo()),
               (Names{"id", "npc", "npcStartingSpeech", "npcSkillList", "pcItemEstimatedPrice",
-                     "pcItemFakeRecognized", "expertCalled", "scaleX", "scaleY", "skinColor"}));
+                     "pcItemFakeRecognized", "expertCalled", "itemExposedAsFake", "scaleX", "scaleY", "skinColor"}));
     EXPECT_EQ(FieldNames(NPC()), (Names{"generality", "type", "greed", "competence", "impatient", "collector",
                                         "item", "inventoryId", "estimatedPrice", "finalPrice", "encounterNPC",
                                         "spritePositions", "modelPositions"}));

@@ -2,6 +2,7 @@
 
 #include "data/Log.h"
 #include "engine/BoundEvent.h"
+#include "engine/DocumentBuilder.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/SingleInstance.h"
@@ -145,6 +146,27 @@ TEST_F(DocumentTest, TemplatesInstantiateAsOftenAsAskedUnderAParent) {
     LogCapture log;
     EXPECT_EQ(engine.Instantiate("Nope"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No template named Nope"));
+}
+
+TEST_F(DocumentTest, AScenePlacesATemplateRenamedAndMovedAndNamesAMissingOne) {
+    engine.Documents().Add(WINDOW, "window.json");
+    engine.Documents().Add(
+        R"({"kind": "scene", "name": "Placed", "objects": [{"name": "Canvas", "children": [
+            {"name": "Left", "template": "Window", "rect": {"position": [10, 20]}},
+            {"name": "Right", "template": "Window", "active": false}]}]})",
+        "placed.json");
+    engine.LoadScene("Placed");
+    engine.RunFrame(0.016);
+    GameObject* left = engine.Scene().Find("Canvas/Left");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->GetTransform().position.x, 10);
+    EXPECT_EQ(left->GetComponent<Panel>()->partner.Get(), left->Find("Body/Title"));
+    EXPECT_FALSE(engine.Scene().Find("Canvas")->Find("Right")->ActiveSelf());
+
+    const Document& missing = engine.Documents().Add(
+        R"({"kind": "scene", "name": "Missing", "objects": [{"name": "M", "template": "Nope"}]})",
+        "missing.json");
+    EXPECT_THROW(DocumentBuilder(engine, missing).Build(), DocumentError);
 }
 
 TEST_F(DocumentTest, AValueThatDoesNotFitLeavesNothingBehind) {

@@ -4,8 +4,11 @@ list(APPEND KORV_TEST_SOURCES
   screens/SceneTextsTest.cpp
   screens/journal/JournalTest.cpp
   screens/journal/NotebookTest.cpp
+  screens/menus/ConnectionProblemWindowCanvasTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp
+  screens/shop/CounterTest.cpp
   screens/shop/NPCAssetTest.cpp
   screens/shop/NPCRendererTest.cpp
   screens/shop/TableWidgetsTest.cpp
+  screens/ServicesWindowsTest.cpp
 )

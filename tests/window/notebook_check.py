@@ -1,7 +1,7 @@
 """The notebook in a real window, driven as a player would: xdotool presses the controls at the
 rectangles of the game's layout dump, never a handler. Run under a virtual X server:
 
-    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/window/notebook_check.py build/src/app/korvastelle OUT
+    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/window/notebook_check.py build/src/app/korvastelle OUT [1280x720]
 
 A saved morning with three items and a free expert: the inventory tab is locked, unlocked, paged,
 trashed from, and an item is given to the expert; then the shop opens and the notebook opened from
@@ -60,6 +60,16 @@ def close_windows(game, keep=()):
     raise Failure("windows stayed open: %s" % game.dump()["windows"])
 
 
+def settle(game, keep=()):
+    """Closes what opens until nothing new comes for a second: tips come when their screen is ready."""
+    for _ in range(10):
+        close_windows(game, keep)
+        time.sleep(1.0)
+        if not [w for w in game.dump()["windows"] if w not in keep]:
+            return
+    raise Failure("windows kept opening: %s" % game.dump()["windows"])
+
+
 def wait_control(game, path, interactable=True, timeout=10):
     return game.wait(path, lambda d: any(b["path"] == path and b["interactable"] == interactable
                                          for b in d["buttons"]), timeout)
@@ -71,14 +81,12 @@ def morning(game):
     game.scene("AA_MainMenu")
     game.click("Canvas/ContinueButton")
     game.wait("the start of day", lambda d: d["scene"] == "CB_MainGame", timeout=20)
-    time.sleep(2)
-    close_windows(game)
+    settle(game)
     wait_control(game, GAME_INFO + "InventoryButton")
     game.shot("start-of-day")
     game.click(GAME_INFO + "InventoryButton")
     game.wait("the notebook", lambda d: NOTEBOOK in d["windows"])
-    time.sleep(1.2)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     wait_control(game, LEFT + "LockButton")
     game.shot("notebook-inventory")
 
@@ -117,16 +125,13 @@ def morning(game):
     game.shot("notebook-tasked")
 
     game.click(BOOK + "CharacterTab")
-    time.sleep(0.8)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-character")
     game.click(BOOK + "WorldTab")
-    time.sleep(0.8)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-world")
     game.click(BOOK + "EmployeesTab")
-    time.sleep(0.8)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-staff")
     game.click(BOOK + "ExitButton")
     game.wait("the notebook closed", lambda d: d["windows"] == [], timeout=5)
@@ -136,12 +141,10 @@ def morning(game):
 def shop_day(game):
     game.click("Canvas/StartDayCanvass/Cartello/OpenButton")
     game.wait("the shop day's tip", lambda d: "TutorialWindowCanvas" in d["windows"], timeout=10)
-    time.sleep(1)
-    close_windows(game)
+    settle(game)
     game.click("Canvas/TableGameInfo/InventoryButton")
     game.wait("the notebook from the table", lambda d: NOTEBOOK in d["windows"])
-    time.sleep(1.2)
-    close_windows(game, keep=[NOTEBOOK])
+    settle(game, keep=[NOTEBOOK])
     game.shot("notebook-from-table")
     game.key("Escape")
     game.key("Escape")
@@ -152,10 +155,11 @@ def shop_day(game):
 
 def main():
     binary, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    size = sys.argv[3] if len(sys.argv) > 3 else "1920x1080"
     os.makedirs(out, exist_ok=True)
     data = fresh(out, "notebook")
     morning_save(data)
-    game = Game(binary, out, data, "notebook")
+    game = Game(binary, out, data, "notebook", size=size)
     try:
         morning(game)
         shop_day(game)

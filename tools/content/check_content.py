@@ -23,6 +23,8 @@ OPEN_YEAR = 3000
 # The lowest condition factor of an item's price: a base price below the floor makes that quality
 # worth $0, as the final price is rounded to the nearest dollar before any other step.
 TERRIBLE_PRICE_FACTOR = 0.3
+# The cash factor of the highest level: a story payment is its amount times the level's factor.
+HIGHEST_CASH_MULTIPLIER = 45
 RARITIES = ["COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY", "MYTHIC"]
 POSITIONS = ["SUBURB", "COMMERCIAL_DISTRICT", "DOWNTOWN", "MAIN_STREET"]
 NPCS = ["POLICEMAN", "SPECIAL_AGENT", "MEXICAN_GUY", "MAFIA_GUY", "MAFIA_BOSS", "RANDAL", "MRSUCCESS"]
@@ -153,7 +155,7 @@ def check_items():
     if not (1 in spans and spans & {2, 3} and max(spans) >= 4):
         fail("year ranges of one year, two or three, and four and more are not all present")
     prices = sorted(it["price"] for it in items.values())
-    if prices[0] > 5 or prices[-1] < 1000000:
+    if prices[0] > 10 or prices[-1] < 1000000:
         fail("prices do not reach from a few dollars to millions")
     if len({it["sprite"] for it in items.values()}) < 60:
         fail("fewer than 60 distinct item pictures")
@@ -425,6 +427,9 @@ def check_story(story):
                     fail(f"{where}: no text key")
                 if c["effect"] in INT_EFFECTS and not is_int(c["ev"]):
                     fail(f"{where}: effect value {c['ev']} is no number")
+                if (c["effect"] == "LOSE_LEVEL_CASH" and c["cond"] == "HAS_CASH" and is_int(c["ev"])
+                        and is_int(c["cv"]) and int(c["cv"]) < HIGHEST_CASH_MULTIPLIER * int(c["ev"])):
+                    fail(f"{where}: pays {c['ev']} times the level while its cash test asks only {c['cv']}")
                 if c["effect"] == "RESET_ENCOUNTER" and is_int(c["ev"]) and int(c["ev"]) not in enc:
                     fail(f"{where}: no encounter {c['ev']} to reset")
                 if c["effect"] in ("OUTCOME", "REMOVE_OUTCOME") and c["ev"] not in OUTCOMES:

@@ -27,20 +27,20 @@ RARITY = {"C": "COMMON", "U": "UNCOMMON", "R": "RARE", "E": "EPIC", "L": "LEGEND
 OPEN_YEAR = 3000
 
 HOLIDAY_ITEMS = {
-    313: ("hand-blown glass tree ornament", "U", 60, "1900-1960", "XmasOrnament"),
+    313: ("hand-blown glass tree ornament", "U", 180, "1900-1960", "XmasOrnament"),
     314: ("carved wooden nutcracker soldier", "R", 700, "1870-1920", "XmasNutcracker"),
-    346: ("painted wooden egg", "C", 15, "1950-", "EasterEgg"),
-    347: ("porcelain rabbit with a basket", "U", 120, "1900-1950", "EasterRabbit"),
-    348: ("chocolate mould shaped as a hen", "U", 80, "1890-1940", "EasterMould"),
-    379: ("striped beach parasol", "C", 20, "1950-1980", "SummerParasol"),
-    380: ("diving mask with a brass rim", "U", 150, "1930-1960", "SummerDivingMask"),
+    346: ("painted wooden egg", "C", 60, "1950-", "EasterEgg"),
+    347: ("porcelain rabbit with a basket", "U", 360, "1900-1950", "EasterRabbit"),
+    348: ("chocolate mould shaped as a hen", "U", 240, "1890-1940", "EasterMould"),
+    379: ("striped beach parasol", "C", 80, "1950-1980", "SummerParasol"),
+    380: ("diving mask with a brass rim", "U", 450, "1930-1960", "SummerDivingMask"),
     381: ("sandcastle trophy of the Gull Point contest", "R", 600, "1962", "SummerTrophy"),
-    382: ("carved wooden pumpkin lantern", "U", 70, "1920-1970", "HalloweenPumpkin"),
+    382: ("carved wooden pumpkin lantern", "U", 210, "1920-1970", "HalloweenPumpkin"),
     383: ("witch's broom from a travelling show", "R", 900, "1890-1930", "HalloweenBroom"),
-    384: ("skull-shaped candle holder", "U", 110, "1880-1940", "HalloweenCandle"),
+    384: ("skull-shaped candle holder", "U", 330, "1880-1940", "HalloweenCandle"),
 }
 REWARD_ITEM_ID = 426
-REWARD_ITEM = ("lucky brass shop bell", "U", 500, "1960-", "ShopBell")
+REWARD_ITEM = ("lucky brass shop bell", "U", 1000, "1960-", "ShopBell")
 REWARD_PERSONALITY_ID = 81
 REWARD_PERSONALITY_PREFIX = "Ottavio Brandt"
 

@@ -13,8 +13,8 @@
 # Teodoro: a travelling trader whose truck breaks down before his daughter's wedding.
 # Mr. Success: a tycoon who wants the street for his Galleria and ends up admiring the shop.
 #
-# Costs are level cash while the cash test reads the plain amount: an answer that pays asks for six
-# times its base cost, what it costs an apprentice, so that early players are not pushed below zero.
+# Costs are level cash while the cash test reads the plain amount: an answer that pays asks for 45
+# times its base cost, what it costs a grandmaster, so that no answer takes more than the player has.
 
 
 def C(label, nxt=None, eff="NONE", ev="", cond="NONE", cv=""):
@@ -56,13 +56,13 @@ E(1, "POLICEMAN", "Police, first visit", False, 10, [("DAY_PASSED", 5)], [
 ]),
 E(2, "POLICEMAN", "Police benevolent fund", False, 10, [("OUTCOME", "POLICE1_OK"), ("DAY_PASSED", 20)], [
     D("start", "Quill again. Every year the precinct holds a ball for the police benevolent fund: widows, orphans, a new roof for the station. The shops of the street usually give something.", [
-        C("Count me in.", "paid", "LOSE_LEVEL_CASH", 300, "HAS_CASH", 1800),
+        C("Count me in.", "paid", "LOSE_LEVEL_CASH", 300, "HAS_CASH", 13500),
         C("Is that a request or an order?", "order"),
         C("Times are hard, I can't.", None, "OUTCOME", "POLICE2_NOT_PAID")]),
     D("paid", "Generous! Your name will be read out at the ball. The precinct doesn't forget its friends.", [
         C("Enjoy the dance, officer.", None, "OUTCOME", "POLICE2_PAID")]),
     D("order", "A request, of course. Purely voluntary. Though I do notice who volunteers.", [
-        C("Then I volunteer.", "paid", "LOSE_LEVEL_CASH", 300, "HAS_CASH", 1800),
+        C("Then I volunteer.", "paid", "LOSE_LEVEL_CASH", 300, "HAS_CASH", 13500),
         C("Then I'll keep my money.", None, "OUTCOME", "POLICE2_NOT_PAID")]),
 ]),
 E(3, "POLICEMAN", "A complaint about a fake", False, 10, [("ENCOUNTER", 2), ("DAY_PASSED", 35)], [
@@ -77,8 +77,8 @@ E(3, "POLICEMAN", "A complaint about a fake", False, 10, [("ENCOUNTER", 2), ("DA
     D("cleared", "Consider it dismissed. I'll write that you defended yourself better than any lawyer.", [
         C("Glad it's over.", None, "OUTCOME", "POLICE3_LAWYER")]),
     D("options", "Two ways. Hire a lawyer and fight it, which costs. Or pay the fine and close the file today.", [
-        C("Call a lawyer.", "lawyer", "LOSE_LEVEL_CASH", 800, "HAS_CASH", 4800),
-        C("I'll pay the fine.", "closed", "LOSE_LEVEL_CASH", 500, "HAS_CASH", 3000),
+        C("Call a lawyer.", "lawyer", "LOSE_LEVEL_CASH", 800, "HAS_CASH", 36000),
+        C("I'll pay the fine.", "closed", "LOSE_LEVEL_CASH", 500, "HAS_CASH", 22500),
         C("I have no money for either.", "seized")]),
     D("lawyer", "Your lawyer tore the complaint to pieces in ten minutes, and the man withdrew it. Between us, I never believed him.", [
         C("Justice is served.", None, "OUTCOME", "POLICE3_LAWYER")]),
@@ -113,7 +113,7 @@ E(6, "MAFIA_GUY", "Protection offer", False, 10, [("DAY_PASSED", 12), ("NOT_OUTC
         BRAINWASH("confused"),
         C("Convince him he's in the wrong shop.", "wrongshop", cond="HAS_CHARISMA", cv=6)]),
     D("price", "For you, a special price. Pay now and you're under the protection of my boss, Don Scarpadoro.", [
-        C("Fine, I'll pay.", "paid", "LOSE_LEVEL_CASH", 500, "HAS_CASH", 3000),
+        C("Fine, I'll pay.", "paid", "LOSE_LEVEL_CASH", 500, "HAS_CASH", 22500),
         C("Get out of my shop.", "refused", "RESOLVE_MAFIA1_KO")]),
     D("paid", "Smart. Nobody touches this place now. I'll be back when it's time to renew.", [
         C("I'm sure you will.", None, "OUTCOME", "MAFIA1_OK")]),
@@ -126,7 +126,7 @@ E(6, "MAFIA_GUY", "Protection offer", False, 10, [("DAY_PASSED", 12), ("NOT_OUTC
 ]),
 E(7, "MAFIA_BOSS", "The Don's first visit", True, 10, [("OUTCOME", "MAFIA_BOSS1"), ("NOT_OUTCOME", "MAFIA1_OK")], [
     D("start", "So you are the one who threw my Benno out. Aurelio Scarpadoro. I collect beautiful things, and I collect debts. Yours is overdue.", [
-        C("I'll pay. Here.", "paid", "LOSE_LEVEL_CASH", 800, "HAS_CASH", 4800),
+        C("I'll pay. Here.", "paid", "LOSE_LEVEL_CASH", 800, "HAS_CASH", 36000),
         BRAINWASH("dazed"),
         C("I don't pay thieves.", "thieves")]),
     D("paid", "Manners, at last. Benno will pass by for the next instalments.", [
@@ -140,7 +140,7 @@ E(7, "MAFIA_BOSS", "The Don's first visit", True, 10, [("OUTCOME", "MAFIA_BOSS1"
 ]),
 E(8, "MAFIA_BOSS", "The Don's second visit", True, 10, [("OUTCOME", "MAFIA_BOSS2"), ("NOT_OUTCOME", "MAFIA1_OK")], [
     D("start", "Twice you have said no to my Benno. My patience is like fine porcelain, dear friend: beautiful, and very fragile.", [
-        C("All right, you win.", "paid", "LOSE_LEVEL_CASH", 1500, "HAS_CASH", 9000),
+        C("All right, you win.", "paid", "LOSE_LEVEL_CASH", 1500, "HAS_CASH", 67500),
         C("Still no.", "souvenirs")]),
     D("paid", "Wisdom comes late, but it comes. Welcome under the family's protection.", [
         C("Lucky me.", None, "OUTCOME", "MAFIA1_OK")]),
@@ -151,7 +151,7 @@ E(8, "MAFIA_BOSS", "The Don's second visit", True, 10, [("OUTCOME", "MAFIA_BOSS2
 ]),
 E(9, "MAFIA_BOSS", "The Don's ultimatum", True, 10, [("OUTCOME", "MAFIA_BOSS3"), ("NOT_OUTCOME", "MAFIA1_OK")], [
     D("start", "Three refusals. Nobody in this city has refused me three times. So, my last offer: pay what you owe, with interest, or become my enemy.", [
-        C("I'll pay everything.", "paid", "LOSE_LEVEL_CASH", 2500, "HAS_CASH", 15000),
+        C("I'll pay everything.", "paid", "LOSE_LEVEL_CASH", 2500, "HAS_CASH", 112500),
         C("Then I'm your enemy.", "enemy")]),
     D("paid", "Everything, with interest. You are now the best protected shop in the city. Don't make me regret my generosity.", [
         C("Our business is done.", None, "RESOLVE_MAFIA_BOSS3_PAID")]),
@@ -160,7 +160,7 @@ E(9, "MAFIA_BOSS", "The Don's ultimatum", True, 10, [("OUTCOME", "MAFIA_BOSS3"),
 ]),
 E(10, "MAFIA_GUY", "Collection day", False, 10, [("OUTCOME", "MAFIA1_OK"), ("NOT_OUTCOME", "FIGHT_DA_BOSS"), ("DAY_PASSED", 25)], [
     D("start", "Benno here, with my little notebook. Time for your protection fee. See? Not one broken window this month.", [
-        C("Here's your money.", "paid", "LOSE_LEVEL_CASH", 500, "HAS_CASH", 3000),
+        C("Here's your money.", "paid", "LOSE_LEVEL_CASH", 500, "HAS_CASH", 22500),
         BRAINWASH("forgot"),
         C("I'm done paying you.", "done")]),
     D("paid", "A pleasure doing business. See you next time.", [
@@ -172,7 +172,7 @@ E(10, "MAFIA_GUY", "Collection day", False, 10, [("OUTCOME", "MAFIA1_OK"), ("NOT
 ]),
 E(11, "MAFIA_GUY", "The accident", False, 10, [("OUTCOME", "NO_MORE_MAFIA_PROTECTION"), ("NOT_OUTCOME", "BOSS_IN_JAIL")], [
     D("start", "Terrible thing. Somebody threw a brick through your window last night. Lucky I'm here to offer my protection again, eh?", [
-        C("Fine. Put me back on your list.", "back", "LOSE_LEVEL_CASH", 700, "HAS_CASH", 4200),
+        C("Fine. Put me back on your list.", "back", "LOSE_LEVEL_CASH", 700, "HAS_CASH", 31500),
         C("Officer Quill is a friend of mine. Shall I call him?", "quill", cond="OUTCOME", cv="POLICE4_OK"),
         C("Not a cent.", "more")]),
     D("back", "Wise. I'll tell the Don you're family again.", [
@@ -262,7 +262,7 @@ E(17, "MAFIA_BOSS", "The Don's revenge", False, 10, [("OUTCOME", "FIGHT_DA_BOSS"
     D("postcard", "Revenge? Revenge for what? I only came to buy a postcard. A lovely shop. Good day.", [
         C("Good day, Don.", None, "RESET_ENCOUNTER", 17)]),
     D("price", "Money heals many wounds. A large sum heals mine, for now.", [
-        C("Take it.", "even", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 18000),
+        C("Take it.", "even", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 135000),
         C("That's too much.", "worst")]),
     D("even", "For now, we are even. For now.", [
         C("Leave.", None, "RESET_ENCOUNTER", 17)]),
@@ -274,7 +274,7 @@ E(17, "MAFIA_BOSS", "The Don's revenge", False, 10, [("OUTCOME", "FIGHT_DA_BOSS"
 ]),
 E(18, "RANDAL", "Randal's net turrets", False, 10, [("OUTCOME", "FIGHT_DA_BOSS"), ("NOT_OUTCOME", "BOSS_IN_JAIL"), ("ENCOUNTER", 19)], [
     D("start", "I heard about the Don, my dear. Dreadful man, no taste at all. I have built a little something: four turrets that fire sticky nets. Tested on my gardener.", [
-        C("Install them!", "caught", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 6000),
+        C("Install them!", "caught", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 45000),
         C("Thank you, but no.", None, "OUTCOME", "RANDAL_TURRETS_NOT_INSTALLED")]),
     D("caught", "Installed, and just in time! Listen... somebody is forcing your back door. Zap! Zap! Ha! The Don himself, wrapped up like a sausage. The police are on their way, my dear.", [
         C("Randal, you're a genius.", None, "RESOLVE_TURRETS_INSTALLED")]),
@@ -404,7 +404,7 @@ E(33, "MAFIA_BOSS", "Out on bail", True, 10, [("OUTCOME", "POLICE_PATROL_REMOVED
 E(34, "MAFIA_GUY", "Benno eyes the staff", False, 8, [("OUTCOME", "MAFIA1_OK"), ("HAS_EMP", 2)], [
     D("start", "Nice staff you've got. The Don could use clever people like them. Maybe I'll make them an offer they can't refuse.", [
         C("Leave my staff out of this.", "quit"),
-        C("Here, buy yourself a coffee and forget them.", "coffee", "LOSE_LEVEL_CASH", 600, "HAS_CASH", 3600)]),
+        C("Here, buy yourself a coffee and forget them.", "coffee", "LOSE_LEVEL_CASH", 600, "HAS_CASH", 27000)]),
     D("quit", "Too late, I already made the offer. Funny, they all handed in their notice this morning.", [
         C("You scared them off!", None, "LOSE_ALL_EMP")]),
     D("coffee", "Forgotten already. What staff?", [
@@ -414,7 +414,7 @@ E(35, "POLICEMAN", "Complaints about hypnosis", False, 10, [("HAS_A_BRAINWASHER"
     D("start", "Three customers say they left your shop having paid more than they meant to, with no memory of why. Is someone here... hypnotising people?", [
         C("I'll let my brainwashers go.", "closed", "LOSE_BRAINWASHERS"),
         C("Hypnosis? Officer, look into my eyes...", "dream", cond="HAS_CHARISMA", cv=6),
-        C("Write me a fine and let's forget it.", None, "LOSE_LEVEL_CASH", 400, "HAS_CASH", 2400)]),
+        C("Write me a fine and let's forget it.", None, "LOSE_LEVEL_CASH", 400, "HAS_CASH", 18000)]),
     D("closed", "A wise decision. I'll close the file.", [
         C("Thank you.", None, "CHANGE_REPUTATION", 5)]),
     D("dream", "Hypnosis... what a silly idea. I must have been dreaming. Carry on, carry on.", [
@@ -437,7 +437,7 @@ E(37, "MEXICAN_GUY", "Teodoro's mystery crate", False, 10, [("DAY_PASSED", 6), (
         C("How much for a crate?", "price"),
         C("Maybe next time.", None, "RESET_ENCOUNTER", 37)]),
     D("price", "Two pieces, chosen by fate and by me. The price is fair, I swear on my grandmother's music box.", [
-        C("I'll take it.", "crate", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 6000),
+        C("I'll take it.", "crate", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 45000),
         C("Too much for me.", None, "RESET_ENCOUNTER", 37)]),
     D("crate", "Here they are. May they bring you luck and good customers!", [
         C("Safe travels, Teodoro.", None, "WIN_ITEM_FOR_1K_LC", 2)]),
@@ -447,7 +447,7 @@ E(38, "MEXICAN_GUY", "Teodoro's big lot", False, 10, [("ENCOUNTER", 37), ("CASH"
         C("Let's see the lot.", "lot"),
         C("Not today, Teodoro.")]),
     D("lot", "Three pieces. Or, if you trust your luck, pick one crate with your eyes closed: it might hold a treasure.", [
-        C("The three pieces.", "three", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 18000),
+        C("The three pieces.", "three", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 135000),
         C("I feel lucky: the closed crate.", "lucky", "LOSE_LEVEL_CASH", 1000, "HAS_LUCK", 5),
         C("On second thought, no.")]),
     D("three", "A fine choice! Treat them well: they watched the sea for a hundred years.", [
@@ -460,7 +460,7 @@ E(39, "MEXICAN_GUY", "Teodoro is stranded", False, 10, [("ENCOUNTER", 38), ("DAY
         C("How much do you need?", "loan"),
         C("I can't help, sorry.", "refused")]),
     D("loan", "Only what the mechanic asks. Take my grandmother's music box as a guarantee; it is the most precious thing I own.", [
-        C("Here's the money. Go to your daughter.", "box", "LOSE_LEVEL_CASH", 600, "HAS_CASH", 3600),
+        C("Here's the money. Go to your daughter.", "box", "LOSE_LEVEL_CASH", 600, "HAS_CASH", 27000),
         C("My shelves are half empty: leave me some stock as a guarantee instead.", "stock", "LOSE_LEVEL_CASH", 600, "HAS_NOT_ITEM", 5),
         C("I can't, I'm sorry.", "refused")]),
     D("box", "Bless you! Keep the music box until I come back. And I will come back.", [
@@ -496,7 +496,7 @@ E(41, "MRSUCCESS", "Mr. Success wants the street", False, 10, [("MIN_LEVEL", 2),
 E(42, "MRSUCCESS", "The Galleria project", False, 10, [("ENCOUNTER", 41), ("DAY_PASSED", 40), ("HAS_NO_MYTHIC_ITEMS", "TRUE")], [
     D("start", "The Galleria plans are ready: forty shops, one fountain, my face on every wall. A small shop without a single mythic treasure has no future, my friend.", [
         C("I bet my shop can draw a bigger crowd than your Galleria.", "bet"),
-        C("Sell me something from your warehouse instead.", "surplus", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 6000),
+        C("Sell me something from your warehouse instead.", "surplus", "LOSE_LEVEL_CASH", 1000, "HAS_CASH", 45000),
         C("Good luck with your fountain.")]),
     D("bet", "A bet! I love bets. I'll put your shop on my television show as a joke, and we'll see who laughs.", [
         C("Deal.", None, "MOD_QUEUE_2_WEEKS", 25)]),
@@ -518,7 +518,7 @@ E(43, "MRSUCCESS", "The Golden Counter Award", True, 10, [("ENCOUNTER", 42), ("R
 ]),
 E(44, "MRSUCCESS", "A scandal on television", False, 8, [("ENCOUNTER", 42), ("REPUTATION_MAX", "DISHONEST")], [
     D("start", "My researchers tell me your shop has a... colourful reputation. Imagine it on my television show. Unless we come to an arrangement.", [
-        C("How much for your silence?", "silence", "LOSE_LEVEL_CASH", 1500, "HAS_CASH", 9000),
+        C("How much for your silence?", "silence", "LOSE_LEVEL_CASH", 1500, "HAS_CASH", 67500),
         C("Say what you like.", "broadcast")]),
     D("silence", "Silence is golden, and so is this cheque. Nothing happened.", [
         C("Nothing at all.")]),
@@ -529,7 +529,7 @@ E(44, "MRSUCCESS", "A scandal on television", False, 8, [("ENCOUNTER", 42), ("RE
 ]),
 E(45, "MRSUCCESS", "A lesson in showmanship", False, 8, [("ENCOUNTER", 41), ("MIN_LEVEL", 4), ("HAS_NO_LEGENDARY_ITEMS", "TRUE")], [
     D("start", "No legendary piece in your window? My friend, a shop needs a show! I'll sell you my personal showcase lot: two pieces chosen by the master of success himself.", [
-        C("Let's have them.", "show", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 18000),
+        C("Let's have them.", "show", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 135000),
         C("I'll build my own show.")]),
     D("show", "Put them in the window, lights on them, and smile. Success!", [
         C("Success!", None, "WIN_ITEM_FOR_3K_LC", 2)]),

@@ -3,16 +3,16 @@
 # id: name, fame points, inventory size, working locations, queue size, district, price, weekly
 # rent, picture. Shop 1 is where every game starts; shop 7 is where the second test nickname moves.
 SHOPS = [
-    (1, "Brandt's Old Junk Corner", 0, 8, 1, 4, "SUBURB", 0, 250, "ShopSuburb1"),
-    (2, "The Creaking Door", 1, 10, 2, 5, "SUBURB", 3000, 400, "ShopSuburb2"),
-    (3, "Second Life Depot", 2, 12, 2, 6, "SUBURB", 9000, 700, "ShopSuburb3"),
-    (4, "Ferris & Daughters Emporium", 4, 14, 3, 7, "COMMERCIAL_DISTRICT", 25000, 1400, "ShopCommercial1"),
-    (5, "The Gilded Magpie", 5, 16, 3, 8, "COMMERCIAL_DISTRICT", 60000, 2500, "ShopCommercial2"),
-    (6, "Lantern Lane Curiosities", 7, 18, 4, 9, "DOWNTOWN", 150000, 5000, "ShopDowntown1"),
-    (7, "The Clockmaker's Hall", 9, 20, 5, 10, "DOWNTOWN", 400000, 9000, "ShopDowntown2"),
-    (8, "Marrow & Vane Antiquities", 11, 22, 5, 11, "DOWNTOWN", 1000000, 18000, "ShopDowntown3"),
-    (9, "The Crystal Arcade", 13, 25, 6, 12, "MAIN_STREET", 3000000, 40000, "ShopMainStreet1"),
-    (10, "Palazzo of Wonders", 15, 30, 7, 14, "MAIN_STREET", 8000000, 85000, "ShopMainStreet2"),
+    (1, "Brandt's Old Junk Corner", 0, 8, 1, 6, "SUBURB", 0, 150, "ShopSuburb1"),
+    (2, "The Creaking Door", 1, 10, 2, 7, "SUBURB", 3000, 300, "ShopSuburb2"),
+    (3, "Second Life Depot", 2, 12, 2, 8, "SUBURB", 7000, 500, "ShopSuburb3"),
+    (4, "Ferris & Daughters Emporium", 4, 14, 3, 9, "COMMERCIAL_DISTRICT", 12000, 1000, "ShopCommercial1"),
+    (5, "The Gilded Magpie", 5, 16, 3, 10, "COMMERCIAL_DISTRICT", 30000, 1800, "ShopCommercial2"),
+    (6, "Lantern Lane Curiosities", 7, 18, 4, 11, "DOWNTOWN", 60000, 3500, "ShopDowntown1"),
+    (7, "The Clockmaker's Hall", 9, 20, 5, 12, "DOWNTOWN", 250000, 7000, "ShopDowntown2"),
+    (8, "Marrow & Vane Antiquities", 11, 22, 5, 13, "DOWNTOWN", 700000, 15000, "ShopDowntown3"),
+    (9, "The Crystal Arcade", 13, 25, 6, 14, "MAIN_STREET", 2000000, 35000, "ShopMainStreet1"),
+    (10, "Palazzo of Wonders", 15, 30, 7, 16, "MAIN_STREET", 5000000, 75000, "ShopMainStreet2"),
 ]
 
 ARTICLES = [
@@ -228,8 +228,8 @@ EVENTS = [
      "A neighbour moving abroad leaves you a box from the attic, free of charge."),
     (True, "INV_FREE", True, "WIN_RARE_ITEM", 3, 1, 1, 0, "A grateful collector",
      "A collector you once helped sends you a fine piece as a thank-you."),
-    (True, "EMP_FREE", True, "WIN_EMP", 6, 1, 1, 0, "A volunteer at the door",
-     "Someone knocks before opening time: they want to learn the trade and will work for nothing."),
+    (True, "EMP_FREE", True, "WIN_EMP", 1, 1, 1, 0, "An apprentice at the door",
+     "Someone knocks before opening time: they want to learn the trade and start today. There is no hiring fee, but from this week on their wage is paid with the rent."),
     (True, "SKILL_AVAILABLE_1", True, "WIN_SKILL", 5, 1, 1, 0, "Evening class",
      "A week of evening lessons with an old dealer sharpens one of your skills."),
     (True, "REP_NOT_AT_MAX", True, "CHANGE_REP", 8, 5, 5, 0, "Praise in the newspaper",
@@ -240,8 +240,8 @@ EVENTS = [
      "The dry air of the new machine does wonders for everything on your shelves."),
     (True, "REP_RESPECTABLE", True, "WIN_CASH", 4, 500, 500, 0, "A civic grant",
      "The council rewards respectable shops of the city with a small grant."),
-    (True, "REP_RESPECTABLE_EMP", True, "WIN_EMP", 3, 1, 1, 0, "Word of mouth",
-     "Your staff speak so well of you that a friend of theirs asks to join, free for a trial period."),
+    (True, "REP_RESPECTABLE_EMP", True, "WIN_EMP", 1, 1, 1, 0, "Word of mouth",
+     "Your staff speak so well of you that a friend of theirs joins today without a hiring fee. Their weekly wage is paid with the rent, like everyone's."),
     (True, "REP_RESPECTABLE_ITEM", True, "WIN_RARE_ITEM", 2, 1, 1, 0, "Entrusted by a family",
      "A family that trusts your name leaves you a precious heirloom to find it a good home."),
     (True, "REP_DISHONEST", True, "WIN_CASH", 4, 200, 400, 0, "A tip from the back alley",

@@ -253,6 +253,22 @@ def generic_windows():
         "QuitGameWindowCanvas", "small", [{"type": "GenericWindow"}, {"type": "QuitGameWindowCanvas"}], quit_content,
         closable=False, clip="warning"))
 
+    def connection_problem(w, h, band, band_y):
+        target = ("", "ConnectionProblemWindowCanvas")
+        # The close label is a fixed English word or countdown, written by the button itself.
+        close_label = node("Label", at(18, 6, 420 - 36, 112 - 26), [text(P.TYPE_BUTTON, P.LIGHT, bold=True, outline=2)])
+        return [title(w, band, band_y, "labelConnectionProblemTitle"),
+                description(70, band_y + band + 30, w - 140, h - band - band_y - 220),
+                *ok_row(w, h, [(420, lambda r: button("CloseButton", r, "ButtonRed", None,
+                                                      [bind(*target, "CloseButton")],
+                                                      extra=[{"type": "ConnectionWindowCloseButton"}],
+                                                      children=[close_label])),
+                               (420, lambda r: button("RetryButton", r, "ButtonGreen", "labelRetry",
+                                                      [bind(*target, "RetryButton")]))])]
+    template("ConnectionProblemWindowCanvas", window(
+        "ConnectionProblemWindowCanvas", "generic", [{"type": "ConnectionProblemWindowCanvas"}], connection_problem,
+        clip="warning"))
+
     def info(w, h, band, band_y):
         target = ("", "DisclaimerWindowCanvas")
         return [title(w, band, band_y, "labelInfoTitle"),
@@ -382,6 +398,8 @@ def managers(bundles=False):
     objects.append(node("LevelManager", None, [{"type": "LevelManager", "faderPrefab": "FaderCanvass",
                                                 "quitPopupPrefab": "QuitGameWindowCanvas"}]))
     objects.append(node("MusicPlayer", None, [MUSIC]))
+    objects.append(node("AdsManager", None, [{"type": "AdsManager"}]))
+    objects.append(node("ConnectivityCheckerManager", None, [{"type": "ConnectivityCheckerManager"}]))
     return objects
 
 

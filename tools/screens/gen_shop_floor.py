@@ -146,9 +146,13 @@ shop=obj("ShopAsset", stretch(), [{"type":"ShopAsset","suburbShelves":"Canvas/Sh
    obj("Door", at(1500,250,250,470), [img("#FFFFFF", sprite=sprite("shops","ShopDoor"))]),
    obj("CartelloBackground", at(1345,0,560,190), [img("#FFFFFF", sprite=sprite("shops","ShopSignBackground"))], active=False),
    obj("Sign", at(1345,0,560,190), [img("#FFFFFF", sprite=sprite("shops","ShopSign"))])])
-queue=obj("NPCQueue", stretch(), [{"type":"NPCQueue","npcAssetPrefab":"NPCAsset"},{"type":"ShopCounterScreen"}])
+# The counter's screen, its sounds and windows (the counter's own parts come from gen_counter.py).
+queue=obj("NPCQueue", stretch(), [{"type":"NPCQueue","npcAssetPrefab":"NPCAsset"},
+    {"type":"ShopCounterScreen","endTradeWindowPrefab":"EndTradeWindowCanvas",
+     "queueSound":{"bundle":"sounds","clip":"doorbell"},"failSound":{"bundle":"sounds","clip":"fail"},
+     "errorSound":{"bundle":"sounds","clip":"error"}},{"type":"AudioSource"}])
 table=obj("ShopTable", at(0,740,1920,340), [img("#7A4E2D")])
-details=obj("ItemDetails", at(40,470,420,300), [], [obj("Board", stretch(), [img("#FFFFFF")])])
+details={"name":"ItemDetails","template":"ItemDetails"}
 item=obj("ItemAsset", at(832,590,256,256), [{"type":"ItemAsset"},{"type":"Animator","controller":"ItemAsset"}],
   [obj("ShadowMask", stretch(), [], [obj("Shadow", {"anchorMin":[0,0],"anchorMax":[1,1],"position":[8,10],"size":[0,0]}, [img("#0000004D", preserveAspect=True)], active=False)]),
    obj("Body", stretch(), [img("#FFFFFF", preserveAspect=True)], [obj("ConditionsLayer", stretch(), [img("#583E1D00", preserveAspect=True)])], active=False)])

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -91,16 +92,15 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
     painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
     engine_.SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     engine_.SetFontMetrics(fonts_.get());
-    if (options_.audio) {
-        try {
-            engine_.Audio().SetDevice(std::make_unique<MixerAudioDevice>());
-        } catch (const std::exception& e) {
-            EngineLog::Warning(std::string("Sound is off: ") + e.what());
-        }
-    }
+    if (options_.audio)
+        openingAudio_ = std::async(std::launch::async, []() -> std::unique_ptr<AudioDevice> {
+            return std::make_unique<MixerAudioDevice>();
+        });
 }
 
 SdlBackend::~SdlBackend() {
+    if (openingAudio_.valid())
+        openingAudio_.wait();
     engine_.SetFontMetrics(nullptr);
     if (options_.audio)
         engine_.Audio().SetDevice(std::make_unique<SilentAudioDevice>(engine_.Time()));
@@ -155,6 +155,9 @@ void SdlBackend::PollEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     ReadScreenSize();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    stale_ = true;
                 break;
             default:
                 break;
@@ -162,7 +165,19 @@ void SdlBackend::PollEvents() {
     }
 }
 
+void SdlBackend::InstallAudioWhenOpen() {
+    if (!openingAudio_.valid() ||
+        openingAudio_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    try {
+        engine_.Audio().SetDevice(openingAudio_.get());
+    } catch (const std::exception& e) {
+        EngineLog::Warning(std::string("Sound is off: ") + e.what());
+    }
+}
+
 void SdlBackend::Frame(double realDelta) {
+    InstallAudioWhenOpen();
     PollEvents();
     engine_.RunFrame(realDelta);
     Draw();
@@ -206,16 +221,27 @@ void SdlBackend::ToggleFullScreen() {
         SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     EngineLog::Info(full ? "Full screen on" : "Full screen off");
     ReadScreenSize();
+    stale_ = true;
 }
 
 void SdlBackend::Draw() {
+    next_.Clear();
+    engine_.Layout().Paint(next_);
+    if (!stale_ && next_ == shown_)
+        return;
+    std::swap(shown_, next_);
+    stale_ = false;
+    Paint();
+    if (window_)
+        SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Paint() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-    engine_.Layout().Paint(*painter_);
+    shown_.Replay(*painter_);
     painter_->EndFrame();
-    if (window_)
-        SDL_RenderPresent(renderer_);
 }
 
 void SdlBackend::Run() {
@@ -235,6 +261,8 @@ void SdlBackend::Run() {
 }
 
 bool SdlBackend::SavePng(const std::filesystem::path& file) {
+    // What a window showed is gone from the renderer once presented.
+    Paint();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/PaintRecording.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -61,6 +63,8 @@ private:
     void FitToDesktop();
     void ReadScreenSize();
     void Draw();
+    void Paint();
+    void InstallAudioWhenOpen();
 
     Engine& engine_;
     Options options_;
@@ -70,6 +74,12 @@ private:
     std::unique_ptr<TtfFonts> fonts_;
     std::unique_ptr<SdlPainter> painter_;
     std::function<void()> frameListener_;
+    // The frame on screen and the one just laid out: equal ones are not painted again.
+    PaintRecording shown_;
+    PaintRecording next_;
+    bool stale_ = true;  // the window lost what it showed (exposed, resized)
+    // Opening the sound device takes long: it opens beside the first frames.
+    std::future<std::unique_ptr<AudioDevice>> openingAudio_;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     bool quit_ = false;

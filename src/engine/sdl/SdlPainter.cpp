@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/EngineLog.h"
@@ -15,8 +16,22 @@ namespace {
 // SVGs are rasterised in steps of this many pixels, so a tween does not rasterise every frame.
 constexpr int SVG_SIZE_STEP = 16;
 
+// No texture is rasterised larger than this, however large the picture is drawn.
+constexpr float MAX_RASTER_SIZE = 8192.0f;
+
 int StepUp(float size) {
-    return std::max(SVG_SIZE_STEP, static_cast<int>(std::ceil(size / SVG_SIZE_STEP)) * SVG_SIZE_STEP);
+    const float steps = std::ceil(std::min(size, MAX_RASTER_SIZE) / SVG_SIZE_STEP);
+    return std::max(SVG_SIZE_STEP, static_cast<int>(steps) * SVG_SIZE_STEP);
+}
+
+int WholePixels(float v) {
+    return static_cast<int>(std::clamp(v, -1e9f, 1e9f));
+}
+
+// A rectangle whose layout came out not-a-number (a zero-sized parent scaled, say) has no pixels;
+// converting it to whole pixels would be undefined.
+bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
 SDL_FRect ToSdl(const Rect& r) {
@@ -31,13 +46,17 @@ SdlPainter::~SdlPainter() {
 }
 
 void SdlPainter::SetClip(const Rect& clip) {
-    SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-               static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+    if (!Finite(clip)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{WholePixels(std::floor(clip.x)), WholePixels(std::floor(clip.y)),
+               WholePixels(std::ceil(clip.width)), WholePixels(std::ceil(clip.height))};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlPainter::FillRect(const Rect& rect, const Color& color, const Rect& clip) {
-    if (color.a <= 0)
+    if (color.a <= 0 || !Finite(rect))
         return;
     SetClip(clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -80,8 +99,7 @@ SdlPainter::Cached* SdlPainter::SpriteTexture(const Sprite& sprite, int width, i
 
 void SdlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& tint, bool flipX,
                             const Rect& clip) {
-    // A rectangle that lost its size to a degenerate layout (NaN or infinite) has nothing to draw.
-    if (tint.a <= 0 || rect.Empty() || !std::isfinite(rect.width) || !std::isfinite(rect.height))
+    if (tint.a <= 0 || rect.Empty() || !Finite(rect) || !Finite(clip))
         return;
     Cached* cached = SpriteTexture(sprite, StepUp(rect.width), StepUp(rect.height));
     if (!cached)

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "data/TutorialTip.h"
+#include "day/LevelManager.h"
 #include "day/MainGameDirector.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputState.h"
 #include "engine/SceneGraph.h"
 #include "engine/Text.h"
 #include "rules/GameManager.h"
@@ -98,6 +100,16 @@ void TaccuinoWindowCanvas::Awake() {
 void TaccuinoWindowCanvas::OnDestroy() {
     if (instance == this)
         instance = nullptr;
+}
+
+void TaccuinoWindowCanvas::Update() {
+    const auto windows = Scene().FindObjectsWithTag(day::LevelManager::CLOSABLE_TAG);
+    if (closing || windows.empty() || windows.back() != &Owner())
+        return;
+    if (Input().GetKeyDown(engine::Key::PageDown) && Shown(listNextButton))
+        NextPage();
+    else if (Input().GetKeyDown(engine::Key::PageUp) && Shown(listPrevButton))
+        PrevPage();
 }
 
 void TaccuinoWindowCanvas::Initialize(data::NotebookTab openMode, bool playSound) {
@@ -346,6 +358,11 @@ void TaccuinoWindowCanvas::PlayClip(const engine::AudioClipPtr& clip) {
         return;
     source->SetClip(clip);
     ScreenUtils::PlayEffectAudioSource(source);
+}
+
+bool TaccuinoWindowCanvas::Shown(const engine::Handle<engine::Button>& button) {
+    engine::Button* b = button.Get();
+    return b && b->Owner().ActiveSelf();
 }
 
 void TaccuinoWindowCanvas::ShowButton(const engine::Handle<engine::Button>& button, bool shown) {

@@ -56,6 +56,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    /// Page Down and Page Up turn the pages while no window lies over the notebook.
+    void Update() override;
 
 private:
     void ButtonsUpdate(data::NotebookTab tab);
@@ -67,6 +69,7 @@ private:
     void ShowEmptyListElement(const std::string& text);
     void PlayClip(const engine::AudioClipPtr& clip);
     void ShowButton(const engine::Handle<engine::Button>& button, bool shown);
+    static bool Shown(const engine::Handle<engine::Button>& button);
     int RowCount(data::NotebookTab tab) const;
     engine::Routine Close();
 

@@ -13,6 +13,8 @@
 #include "screens/ScreenUtils.h"
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
+#include "screens/menus/GetTolmarWindowCanvas.h"
+#include "services/RemoteConfigManager.h"
 #include "storage/OptionsService.h"
 #include "storage/SaveService.h"
 #include "text/LocalizationService.h"
@@ -55,6 +57,15 @@ void MainMenuManager::Awake() {
     for (auto* hidden : {shareButton.Get(), gpgButton.Get(), goTolmarButton.Get()})
         if (hidden)
             hidden->SetActive(false);
+    // The sequel button comes with the remote configuration's news of the sequel, labelled by it.
+    auto* remote = services::RemoteConfigManager::Instance();
+    if (auto* sequel = goTolmarButton.Get(); sequel && remote) {
+        std::string status = remote->GetTolmarReleaseStatus();
+        bool announced = status != data::EnumName(services::TolmarReleaseStatus::NOT_ANNOUNCED);
+        sequel->SetActive(announced);
+        if (auto* label = sequel->GetComponentInChildren<engine::Text>(true); label && announced)
+            label->SetText(GetTolmarWindowCanvas::ButtonLabel(status));
+    }
 }
 
 void MainMenuManager::Start() {
@@ -159,6 +170,7 @@ void MainMenuManager::StartGame(bool goAnyway) {
         return;
     buttonPressed = true;
     if (!storage::SaveService::SavegameExists() || goAnyway) {
+        data::AnalyticsService::StartNewGame();
         PlayClip(buttonSound);
         if (auto* games = rules::GameManager::Instance())
             games->StartNewGame();

@@ -12,15 +12,21 @@
 #include "screens/menus/FadingPanelCanvas.h"
 #include "screens/menus/ForceLetterboxing.h"
 #include "screens/menus/GameOptionsButton.h"
+#include "screens/menus/ConnectionProblemWindowCanvas.h"
+#include "screens/menus/ConnectionWindowCloseButton.h"
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
+#include "screens/menus/GetTolmarWindowCanvas.h"
 #include "screens/menus/HelpButton.h"
+#include "screens/menus/HolidayContentManager.h"
 #include "screens/menus/InfiniteModeWindowCanvas.h"
 #include "screens/menus/LocalizationCanvas.h"
 #include "screens/menus/MainMenuManager.h"
 #include "screens/menus/MusicPlayer.h"
+#include "screens/menus/NewVersionAvailable.h"
 #include "screens/menus/OptionsWindow.h"
 #include "screens/menus/PreSceneCanvasManager.h"
+#include "screens/menus/PrivacyWindowCanvasManager.h"
 #include "screens/menus/QuitGameWindowCanvas.h"
 #include "screens/menus/TutorialWindowCanvas.h"
 #include "screens/menus/ViewCreditsButton.h"
@@ -34,6 +40,8 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<text::UILocalizationKeys>();
     registry.Register<GenericWindow>();
     registry.Register<GenericOkCancelWindowCanvas>();
+    registry.Register<ConnectionProblemWindowCanvas>();
+    registry.Register<ConnectionWindowCloseButton>();
     registry.Register<TutorialWindowCanvas>();
     registry.Register<HelpButton>();
     registry.Register<FaderCanvass>();
@@ -56,6 +64,10 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<CreditsScrollingText>();
     registry.Register<ViewCreditsButton>();
     registry.Register<MusicPlayer>();
+    registry.Register<PrivacyWindowCanvasManager>();
+    registry.Register<NewVersionAvailable>();
+    registry.Register<GetTolmarWindowCanvas>();
+    registry.Register<HolidayContentManager>();
 }
 
 }  // namespace korv::screens::menus

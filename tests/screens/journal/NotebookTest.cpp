@@ -130,6 +130,15 @@ TEST_F(NotebookTest, ThreeItemsMakeTwoSpreadsAndTheSecondHasOnlyItsLeftPage) {
     EXPECT_FALSE(Shown(std::string(BOOK) + "ListNextButton"));
     EXPECT_TRUE(Shown(std::string(BOOK) + "ListPrevButton"));
     EXPECT_FALSE(ButtonAt(std::string(BOOK) + "InventoryTab")->Interactable()) << "the tab in front";
+    driver.Backend().PressKey(engine::Key::PageUp);
+    driver.Backend().Step(2);
+    EXPECT_EQ(Notebook().Page(), 1);
+    driver.Backend().PressKey(engine::Key::PageDown);
+    driver.Backend().Step(2);
+    EXPECT_EQ(Notebook().Page(), 2);
+    driver.Backend().PressKey(engine::Key::PageDown);
+    driver.Backend().Step(2);
+    EXPECT_EQ(Notebook().Page(), 2) << "no page after the last";
 }
 
 TEST_F(NotebookTest, NoEmployeeShowsTheEmptyPageAndFiringReopensTheFirstSpread) {

@@ -1,0 +1,42 @@
+#include "screens/menus/GetTolmarWindowCanvas.h"
+
+#include "data/Enum.h"
+#include "data/GlobalConstants.h"
+#include "data/Log.h"
+#include "engine/GameObject.h"
+#include "services/RemoteConfigManager.h"
+#include "text/WindowTexts.h"
+
+namespace korv::screens::menus {
+
+using services::TolmarReleaseStatus;
+
+void GetTolmarWindowCanvas::Describe(engine::TypeBuilder& type) {
+    type.Handler("GetTolmarButton", &GetTolmarWindowCanvas::GetTolmarButton);
+}
+
+void GetTolmarWindowCanvas::Awake() {
+    if (auto* label = Owner().Find(BUTTON_LABEL_PATH))
+        buttonLabel = label->GetComponent<engine::Text>();
+    auto* remote = services::RemoteConfigManager::Instance();
+    std::string status = remote ? remote->GetTolmarReleaseStatus()
+                                : std::string(data::EnumName(TolmarReleaseStatus::NOT_ANNOUNCED));
+    if (auto* label = buttonLabel.Get())
+        label->SetText(ButtonLabel(status));
+}
+
+std::string GetTolmarWindowCanvas::ButtonLabel(const std::string& status) {
+    if (status == data::EnumName(TolmarReleaseStatus::ANNOUNCED))
+        return text::WindowTexts::MainMenuTolmarAnnounced();
+    if (status == data::EnumName(TolmarReleaseStatus::RELEASED))
+        return text::WindowTexts::MainMenuTolmarReleased();
+    data::Log::Error("Trying to get Tolmar button label for a not valid status: " + status);
+    return {};
+}
+
+void GetTolmarWindowCanvas::GetTolmarButton() {
+    // Opening links belongs to the sharing and links service; until it is there the page is named.
+    data::Log::Info("Opening the sequel's store page " + data::GlobalConstants::TolmarStoreURL());
+}
+
+}  // namespace korv::screens::menus

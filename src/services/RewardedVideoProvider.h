@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace korv::services {
+
+/// The advertising service's single rewarded video, as the ads manager uses it. Events come on
+/// the main thread, from Poll.
+class RewardedVideoProvider {
+public:
+    virtual ~RewardedVideoProvider() = default;
+    virtual void Initialize() = 0;
+    virtual void SubscribeLoadEvents(std::function<void()> loaded,
+                                     std::function<void(std::string)> failedToLoad) = 0;
+    virtual void Load(const std::string& adUnitId) = 0;
+    virtual bool IsLoaded() const = 0;
+    virtual void SubscribeShowEvents(std::function<void()> rewarded, std::function<void()> closed) = 0;
+    virtual void UnsubscribeShowEvents() = 0;
+    virtual void Show() = 0;
+    /// Moves the service's own clock; game seconds since the start of the run.
+    virtual void Poll(double now) = 0;
+};
+
+}  // namespace korv::services

@@ -1,0 +1,17 @@
+#include "services/ServicesRegistry.h"
+
+#include "services/AdsManager.h"
+#include "services/ConnectivityCheckerManager.h"
+#include "services/ExceptionManager.h"
+#include "services/RemoteConfigManager.h"
+
+namespace korv::services {
+
+void ServicesRegistry::Register(engine::ComponentRegistry& registry) {
+    registry.Register<ExceptionManager>();
+    registry.Register<RemoteConfigManager>();
+    registry.Register<AdsManager>();
+    registry.Register<ConnectivityCheckerManager>();
+}
+
+}  // namespace korv::services

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "day/CustomerFigure.h"
+#include "day/DayCycleDriver.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "rules/TradeService.h"
+#include "screens/shop/CounterOfferDisplay.h"
+#include "screens/shop/NPCBaloon.h"
+#include "screens/shop/NPCBaloonButton.h"
+#include "screens/shop/TradeControls.h"
+#include "text/TextManager.h"
+#include "text/WindowTexts.h"
+
+namespace korv::screens::shop {
+namespace {
+
+using day::test::DayCycleDriver;
+
+/// The shop day of a new game with the counter's real screens, up to the first customer's answers.
+class CounterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.StartNewGame();
+        driver.StepUntil([this] { return driver.InState("StartDay"); }, "the start of day");
+        driver.StepUntil(
+            [this] {
+                if (driver.WindowOpen())
+                    driver.Backend().PressKey(engine::Key::Escape);
+                return !day::StartDayManager::Instance()->ShowingWindows() && !driver.WindowOpen();
+            },
+            "the start-of-day messages closed");
+        day::StartDayManager::Instance()->ClearJournal();
+        day::MainGameDirector::Instance()->GoToMainGame();
+        driver.StepUntil([this] { return Balloon().GetButtonByPosition(0)->IsIn(); }, "the first answers");
+    }
+
+    NPCBaloon& Balloon() { return *NPCBaloon::Instance(); }
+    TradeControls& Controls() { return *driver.GetEngine().Scene().FindObjectOfType<TradeControls>(); }
+    CounterOfferDisplay& Display() { return *Controls().Display(); }
+    std::string Label(int position) { return Balloon().GetButtonByPosition(position)->Label(); }
+    void Press(int position) {
+        ASSERT_TRUE(
+            driver.Backend().Click("Canvas/NPCBaloon/NPCBaloonButtons/Button" + std::to_string(position)));
+        driver.Backend().StepFor(0.6);
+    }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(driver.Backend().Click(path)) << path;
+        driver.Backend().Step(2);
+    }
+
+    day::CustomerFigure& Figure() { return *day::NPCQueue::Instance()->VisibleCustomerQueue().front(); }
+    data::NPCAssetInfo& Visit() { return *Figure().Info(); }
+    /// The customer at the counter made a seller of an item, the trade opened again on him.
+    void MakeSeller(bool authentic, int finalPrice) {
+        Visit().Npc().SetType(data::NPCType::SELLER);
+        Visit().Npc().Item().SetAuthentic(authentic);
+        Visit().Npc().SetFinalPrice(finalPrice);
+        day::TradeManager::Instance()->Initialize(Figure());
+    }
+    static data::DialogueChoice Choice(int id, data::DialogueChoiceConditionKey condition,
+                                       std::string value) {
+        data::DialogueChoice choice;
+        choice.SetId(id);
+        choice.SetTextKey("genericUseOk");
+        choice.SetConditionKey(condition);
+        choice.SetConditionValue(std::move(value));
+        return choice;
+    }
+
+    DayCycleDriver driver;
+};
+
+TEST_F(CounterTest, StepsUseTheStepOfTheValueShownAndSaturate) {
+    struct Case {
+        int start;
+        bool up;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {99, true, {100, 102}},
+        {100, false, {98, 97}},
+        {1, false, {0, 0}},
+        {CounterOfferDisplay::MAXIMUM_OFFER - 1, true, {CounterOfferDisplay::MAXIMUM_OFFER}},
+    };
+    for (const Case& c : cases) {
+        Display().Inizialize(c.start, -1);
+        Controls().SetCounterOffer(c.start);
+        std::vector<int> seen;
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            Display().ExecuteOfferUpdate(c.up);
+            seen.push_back(Controls().CounterOffer());
+        }
+        EXPECT_EQ(seen, c.values) << "from " << c.start;
+    }
+}
+
+TEST_F(CounterTest, HoldingPlusStepsAtOnceThenFasterAndStopsAtTheCap) {
+    Display().Inizialize(0, -1);
+    Display().SetIncrementOfferButton(true);
+    std::vector<double> steps;
+    int last = Controls().CounterOffer();
+    const double start = driver.GetEngine().Time().GameTime();
+    for (double t = 0; t < 1.35; t += 1.0 / 60) {
+        driver.Backend().Step();
+        if (Controls().CounterOffer() != last)
+            steps.push_back(driver.GetEngine().Time().GameTime() - start);
+        last = Controls().CounterOffer();
+    }
+    Display().SetIncrementOfferButton(false);
+    const double expected[] = {0, 0.3, 0.6, 0.8, 1.0, 1.2, 1.3};
+    ASSERT_EQ(steps.size(), std::size(expected));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_NEAR(steps[i], expected[i], 0.04) << "step " << i;
+
+    Display().Inizialize(290, 300);
+    Display().SetIncrementOfferButton(true);
+    driver.Backend().StepFor(2);
+    Display().SetIncrementOfferButton(false);
+    EXPECT_EQ(Controls().CounterOffer(), 300) << "stepping up stops at the cap";
+}
+
+TEST_F(CounterTest, ASellersCapIsHisCashRoundedDownAndATypedPriceSnapsToItsStep) {
+    MakeSeller(true, 3'000);
+    driver.Game().InitializeCash(2'345);
+    Controls().SetupCounterOfferSlider();
+    EXPECT_EQ(Display().MaxOffer(), 2'300);
+    Display().OnEndEdit("567");
+    EXPECT_EQ(Controls().CounterOffer(), 560) << "down for a seller";
+    Visit().Npc().SetType(data::NPCType::BUYER);
+    Display().OnEndEdit("567");
+    EXPECT_EQ(Controls().CounterOffer(), 570) << "up for a buyer";
+    Display().OnEndEdit("12x");
+    EXPECT_EQ(Controls().CounterOffer(), 570) << "unreadable text changes nothing";
+}
+
+TEST_F(CounterTest, TwoPressesInOneFrameRunOnlyTheFirstAnswer) {
+    ASSERT_EQ(Label(0), text::TextManager::LetsSee());
+    Balloon().ButtonPressed(0);
+    Balloon().ButtonPressed(1);
+    driver.Backend().StepFor(1);
+    EXPECT_FALSE(driver.GetEngine().Scene().FindObjectsWithTag("Closable").empty()) << "the scanner opened";
+    EXPECT_EQ(day::NPCQueue::Instance()->VisibleCustomerQueue().front()->Info().get(), &Visit())
+        << "the customer is still at the counter";
+}
+
+TEST_F(CounterTest, AnExposedFakeIsDiscountedOncePerVisitAndStaysKnownWhenHeComesBack) {
+    MakeSeller(false, 1'000);
+    const int discounted = rules::TradeService::GetFakeDiscountedPrice(1'000);
+    Balloon().ItsAFake();
+    Balloon().ItsAFake();
+    EXPECT_EQ(Visit().Npc().FinalPrice(), discounted);
+    EXPECT_TRUE(Visit().ItemExposedAsFake());
+    day::TradeManager::Instance()->Initialize(Figure());  // back from the end of the queue
+    EXPECT_TRUE(day::TradeManager::Instance()->IdentifiedAsFake());
+    Balloon().ItsAFake();
+    EXPECT_EQ(Visit().Npc().FinalPrice(), discounted);
+}
+
+TEST_F(CounterTest, CallingThePoliceGivesTenReputationAndTheWindowSendsTheSellerAway) {
+    MakeSeller(false, 1'000);
+    const data::NPCAssetInfo* seller = &Visit();
+    const int reputation = driver.Game().Reputation();
+    Balloon().FakeCallPolice();
+    driver.Backend().Step(2);
+    EXPECT_EQ(driver.Game().Reputation(), reputation + 10);
+    EXPECT_TRUE(day::NPCQueue::Instance()->DoNextPlease());
+    Click("EndTradeWindowCanvas/GenericWindow/OkButton");
+    const auto& visible = day::NPCQueue::Instance()->VisibleCustomerQueue();
+    EXPECT_TRUE(visible.empty() || !visible.front() || visible.front()->Info().get() != seller);
+}
+
+TEST_F(CounterTest, TheBrainwashWorksOnlyWhileTheNegotiationIsOpen) {
+    driver.Game().SetBrainwashAvailable(2);
+    Balloon().ResetNegotiation();
+    EXPECT_EQ(driver.Game().BrainwashAvailable(), 2) << "before Let's deal";
+    MakeSeller(true, 1'000);
+    driver.Game().InitializeCash(5'000);
+    Balloon().LetsDeal();
+    driver.Backend().Step(2);
+    Balloon().ResetNegotiation();
+    EXPECT_EQ(driver.Game().BrainwashAvailable(), 1);
+    Balloon().EndVisit();
+    Balloon().ResetNegotiation();
+    EXPECT_EQ(driver.Game().BrainwashAvailable(), 1) << "after the visit";
+}
+
+TEST_F(CounterTest, AFailingChoiceIsSkippedAndAStepWithoutChoicesOffersContinue) {
+    using data::DialogueChoiceConditionKey;
+    Balloon().ResetAllButtons();
+    driver.Backend().StepFor(0.5);
+    Balloon().PopDialogueButtons({Choice(1, DialogueChoiceConditionKey::HAS_CASH, "999999999"),
+                                  Choice(2, DialogueChoiceConditionKey::NONE, ""),
+                                  Choice(3, DialogueChoiceConditionKey::NONE, "")});
+    driver.Backend().StepFor(0.5);
+    EXPECT_EQ(std::get<int>(Balloon().Buttons()[0]), 2);
+    EXPECT_EQ(std::get<int>(Balloon().Buttons()[1]), 3);
+    EXPECT_FALSE(Balloon().GetButtonByPosition(2)->IsIn());
+
+    Balloon().ResetAllButtons();
+    driver.Backend().StepFor(0.5);
+    Balloon().PopDialogueButtons({Choice(1, DialogueChoiceConditionKey::HAS_CASH, "999999999")});
+    driver.Backend().StepFor(0.5);
+    EXPECT_EQ(Label(0), text::WindowTexts::Continue());
+    EXPECT_EQ(std::get<BalloonAction>(Balloon().Buttons()[0]), BalloonAction::LetsNotDeal);
+}
+
+TEST_F(CounterTest, AButtonPoppedInWhileShownOrPoppingOutEndsShownAndSettled) {
+    NPCBaloonButton& button = *Balloon().GetButtonByPosition(0);
+    ASSERT_TRUE(button.IsIn());
+    button.PopIn();
+    driver.Backend().StepFor(0.5);
+    EXPECT_TRUE(button.IsIn());
+    EXPECT_FALSE(button.Pop());
+    button.PopOut();
+    driver.Backend().Step(2);
+    button.PopIn();
+    driver.Backend().StepFor(0.5);
+    EXPECT_TRUE(button.IsIn());
+    EXPECT_FALSE(button.Pop());
+}
+
+}  // namespace
+}  // namespace korv::screens::shop
