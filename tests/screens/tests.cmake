@@ -2,6 +2,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/FrontEndTest.cpp
   screens/LabelFitTest.cpp
   screens/SceneTextsTest.cpp
+  screens/journal/JournalTest.cpp
   screens/journal/NotebookTest.cpp
   screens/menus/ConnectionProblemWindowCanvasTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp

@@ -139,8 +139,8 @@ def morning(game):
 
 
 def shop_day(game):
-    game.click("Canvas/StartDayCanvass/OpenButton")
-    wait_control(game, "Canvas/TableGameInfo/InventoryButton", timeout=20)
+    game.click("Canvas/StartDayCanvass/Cartello/OpenButton")
+    game.wait("the shop day's tip", lambda d: "TutorialWindowCanvas" in d["windows"], timeout=10)
     settle(game)
     game.click("Canvas/TableGameInfo/InventoryButton")
     game.wait("the notebook from the table", lambda d: NOTEBOOK in d["windows"])

@@ -74,8 +74,10 @@ def shop_floor(binary, out):
         game.scene("CB_MainGame")
         time.sleep(2.0)
         game.shot("shop-morning")
-        game.click("Canvas/StartDayCanvass/OpenButton")
-        time.sleep(0.5)
+        game.click("Canvas/StartDayCanvass/Cartello/OpenButton")
+        game.wait("the shop day's tip", lambda d: TIP in d["windows"], timeout=10)
+        game.click(TIP + "/GenericWindow/OkButton")
+        game.wait("the tip closed", lambda d: d["windows"] == [], timeout=5)
         walk = [os.path.join(out, f"shop-walk{i}.png") for i in range(2)]
         game.shot("shop-walk0")
         time.sleep(0.2)

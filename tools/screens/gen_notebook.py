@@ -4,7 +4,8 @@ animations, with the building blocks of gen_screens.py.
 
     python3 tools/screens/gen_notebook.py
 
-Writes the slide controllers content/scenes/{TaccuinoWindowCanvas,StartDayCanvass}.json, the page
+Writes the slide controller content/scenes/TaccuinoWindowCanvas.json (the start of day's, which slides
+the page away for the notebook, is gen_journal.py's), the page
 and window templates content/scenes/<Name>.json, and patches content/scenes/CB_MainGame.json in place (the
 object "TaccuinoWindowCanvas", the object "StartDayCanvass/GameInfo", the start of day's animator
 and the table's "taccuinoWindow"); run it after gen_shop_floor.py, which rewrites the table.
@@ -346,10 +347,11 @@ def notebook():
 
 def game_info():
     g = "Canvas/StartDayCanvass/GameInfo"
-    buttons = [button(kind + "Button", at(260 * i, 0, 240, 88), "ButtonWoodSmall", key,
+    buttons = [button(kind + "Button", at(260 * (i % 2), 108 * (i // 2), 240, 88), "ButtonWoodSmall", key,
                       [bind(g, "GameInfo", handler)], label_size=P.TYPE_SMALL)
                for i, (_, kind, handler, key) in enumerate(TABS)]
-    return node("GameInfo", {"position": [0, 150], "size": [1020, 88]},
+    # Two by two between the newspaper's calendar and the shop's sign.
+    return node("GameInfo", {"position": [690, -80], "size": [500, 196]},
                 [{"type": "GameInfo", "taccuinoWindow": "TaccuinoWindowCanvas"}], buttons)
 
 
@@ -381,7 +383,6 @@ def main():
     world_pages()
     windows()
     slide_controller("TaccuinoWindowCanvas", "move", "bool", "Notebook", BOOK_Y, HIDDEN_Y, done="AnimationDone")
-    slide_controller("StartDayCanvass", "move", "trigger", "", 0, -1200, start="Shown")
     patch_scene()
 
 
