@@ -163,6 +163,19 @@ public:
     }
     bool InState(std::string_view state) { return State() == state; }
     bool WindowOpen() { return !engine.Scene().FindObjectsWithTag(LevelManager::CLOSABLE_TAG).empty(); }
+    /// The object at "Root/Child/..." among the roots not being destroyed, active or not.
+    engine::GameObject* FindInRoots(const std::string& path) {
+        const auto slash = path.find('/');
+        for (const auto& root : engine.Scene().Roots())
+            if (root->Name() == path.substr(0, slash) && !root->PendingDestroy())
+                return slash == std::string::npos ? root.get() : root->Find(path.substr(slash + 1));
+        return nullptr;
+    }
+    /// Whether the object at the path is there and shown to the player.
+    bool Shown(const std::string& path) {
+        engine::GameObject* object = FindInRoots(path);
+        return object && object->ActiveInHierarchy() && !object->PendingDestroy();
+    }
 
     /// The player reads the start-of-day messages (closing each with the back key) and opens the shop.
     void OpenShop() {

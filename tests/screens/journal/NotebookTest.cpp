@@ -53,17 +53,8 @@ protected:
         driver.Backend().StepFor(0.5);
     }
 
-    engine::GameObject* Find(const std::string& path) {
-        const auto slash = path.find('/');
-        for (const auto& root : driver.GetEngine().Scene().Roots())
-            if (root->Name() == path.substr(0, slash) && !root->PendingDestroy())
-                return slash == std::string::npos ? root.get() : root->Find(path.substr(slash + 1));
-        return nullptr;
-    }
-    bool Shown(const std::string& path) {
-        engine::GameObject* object = Find(path);
-        return object && object->ActiveInHierarchy() && !object->PendingDestroy();
-    }
+    engine::GameObject* Find(const std::string& path) { return driver.FindInRoots(path); }
+    bool Shown(const std::string& path) { return driver.Shown(path); }
     engine::Button* ButtonAt(const std::string& path) { return Find(path)->GetComponent<engine::Button>(); }
     std::string TextAt(const std::string& path) {
         return Find(path)->GetComponent<engine::Text>()->GetText();
