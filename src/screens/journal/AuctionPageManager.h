@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
 #include "engine/Handle.h"
+#include "engine/InputState.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
 
@@ -26,6 +27,8 @@ class AuctionCanvasManager;
 class AuctionPageManager final : public engine::Component {
 public:
     static constexpr std::string_view TYPE_NAME = "AuctionPageManager";
+    /// Presses the bid button (Start, then each raise) from the keyboard.
+    static constexpr engine::Key BID_KEY = engine::Key::Return;
     static void Describe(engine::TypeBuilder& type);
 
     static constexpr float STARTING_OFFER_PERCENTAGE_MIN = 0.45f;
@@ -86,13 +89,18 @@ public:
     int CurrentTime() const { return currentTime; }
     bool IsPgWinning() const { return isPgWinning; }
 
+protected:
+    void OnEnable() override;
+    void Update() override;
+
 private:
     engine::Routine AuctionTimer();
-    AuctionCanvasManager* Monitor();
+    std::string NextRivalBidder() const;
     void SetBidButton(bool interactable);
-    void ShowLastBid(const std::string& bidder, const data::Color& colour);
+    void SetBidButtonLabel(std::string label);
+    void ShowLastBid(const data::Color& colour);
     void BuyStorageBatch();
-    int RandomBidTime() const;
+    static int RandomBidTime();
 
     bool isStorageAuction = false;
     int auctionPosition = 0;
