@@ -27,7 +27,7 @@ public:
     void OkButton();
     void CancelButton();
 
-    bool OkButtonOnly() const { return okButton && okButton->ActiveSelf(); }
+    bool OkButtonOnly() const;
     AuctionMonitorAction OkButtonMethod() const { return okButtonMethod; }
 
 protected:
