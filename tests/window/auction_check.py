@@ -6,8 +6,9 @@ the rectangles of the game's layout dump, never a handler. Run under a virtual X
 A saved morning at level 2 with an auction of two lots: the ad opens its window, OK opens the
 monitor, a lot is joined, started, left through the exit question (Escape cancels it first), and
 the monitor is closed through its question. A second morning puts an item up for sale: the sale
-is confirmed, the alert's OK closes the monitor and the ad takes no further press. OUT receives
-the screenshots and the logs.
+is confirmed, the alert's OK closes the monitor and the ad takes no further press. A third, at
+level 3, joins a storage batch, starts it with Return, pauses it with Escape, resumes it with
+Cancel and leaves it. OUT receives the screenshots and the logs.
 """
 import json
 import os
@@ -23,13 +24,20 @@ WINDOW = "AuctionAdWindowCanvas"
 MONITOR = "AuctionCanvas"
 DISPLAY = MONITOR + "/ComputerDisplay/"
 ALERT = DISPLAY + "AlertWindow/"
-TO_BUY, TO_SELL = 1, 2
+TO_BUY, TO_SELL, TO_BUY_STORAGE = 1, 2, 3
 
 
 def auction_save(data, kind, items):
     with open(FIXTURE) as f:
         game = json.load(f)
-    write_save(data, gamePhase=0, windowList=[], cash=50000, shop=game["shop"],
+    if kind == TO_BUY_STORAGE:
+        game["pc"]["competence"] += 3  # a storage batch wants level 3
+    shop = game["shop"]
+    shop["employeeTasks"] = []
+    item = shop["inventoryList"][0]["item"]
+    item["baseItem"]["spriteName"] = "PocketWatch"
+    item["description"] = ""
+    write_save(data, gamePhase=0, windowList=[], cash=50000, shop=shop, pc=game["pc"],
                auctionAdList=[{"itemsNumber": items, "auctionType": kind}])
 
 
@@ -108,6 +116,26 @@ def sell(game):
     check(controls(game).get(ad) is None, "the sale's ad can be pressed again")
 
 
+def storage(game):
+    enter_monitor(game, "auction-storage")
+    wait_control(game, DISPLAY + "BuyStorageMainPage/JoinButton")
+    time.sleep(1.5)
+    game.shot("auction-storage-page")
+    game.click(DISPLAY + "BuyStorageMainPage/JoinButton")
+    bid = DISPLAY + "BuyStorageAuctionPage/BidButton"
+    wait_control(game, bid)
+    game.key("Return")
+    game.key("Escape")
+    alert_shown(game, "CancelButton")
+    game.shot("auction-storage-paused")
+    game.click(ALERT + "CancelButton")
+    game.wait("the bidding again", lambda d: ALERT + "CancelButton" not in [b["path"] for b in d["buttons"]])
+    game.click(DISPLAY + "BuyStorageAuctionPage/ExitButton")
+    alert_shown(game, "DoItButton")
+    game.click(ALERT + "DoItButton")
+    game.wait("the monitor closed", lambda d: d["windows"] == [], timeout=5)
+
+
 def run(binary, out, size, name, kind, items, flow):
     data = fresh(out, name)
     auction_save(data, kind, items)
@@ -129,6 +157,7 @@ def main():
     try:
         run(binary, out, size, "auction-buy", TO_BUY, 2, buy)
         run(binary, out, size, "auction-sell", TO_SELL, 1, sell)
+        run(binary, out, size, "auction-storage", TO_BUY_STORAGE, 3, storage)
     except Failure as failure:
         print("FAILED:", failure)
         return 1

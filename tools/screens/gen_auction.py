@@ -31,7 +31,21 @@ def clip(name):
 
 
 def path(*parts):
-    return "/".join((NAME, DISPLAY) + parts)
+    """An object's path from the template's root, as references and bindings name it."""
+    return "/".join((DISPLAY,) + parts)
+
+
+def rebind(tree, target):
+    """Points the bindings that name no object at the page's own object: in a template an empty
+    target is the template's root."""
+    for component in tree.get("components", []):
+        for event in ("onClick", "onValueChanged"):
+            for b in component.get(event, []):
+                if b["target"] == "":
+                    b["target"] = target
+    for child in tree.get("children", []):
+        rebind(child, target)
+    return tree
 
 
 def value(name, rect, size=P.TYPE_CAPTION, align="upperLeft", color=P.LIGHT, bold=False):
@@ -48,7 +62,8 @@ def close(component, handler):
 
 
 def page(name, component, fields, children):
-    return node(name, at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H), [{"type": component, **fields}], children, active=False)
+    return rebind(node(name, at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H), [{"type": component, **fields}], children,
+                       active=False), path(name))
 
 
 def card(name, position, extra, action):
@@ -56,9 +71,9 @@ def card(name, position, extra, action):
     x = position * (CARD_W + CARD_GAP)
     return node(name, at(x, 100, CARD_W, 720), [], [
         node("Card", at(0, 0, CARD_W, CARD_H), [image("AuctionCard", bundle="auction", hit=False)]),
-        node("Image", at(34, 28, 292, 212), [image(hit=False, preserve=True)]),
+        node("Image", at(40, 40, 280, 270), [image(hit=False, preserve=True)]),
         *extra,
-        value("Text", at(22, 254, CARD_W - 44, CARD_H - 270)),
+        value("Text", at(22, 332, CARD_W - 44, CARD_H - 346)),
         action])
 
 
@@ -103,8 +118,8 @@ def storage_page():
 
 def sell_page():
     component = "AuctionSellMainPageManager"
-    stamps = [node("StampExpert", at(20, 140, 200, 123), [image("StampExpert", hit=False)], active=False),
-              node("StampFake", at(140, 24, 200, 123), [image("StampFake", hit=False)], active=False)]
+    stamps = [node("StampExpert", at(24, 190, 200, 123), [image("StampExpert", hit=False)], active=False),
+              node("StampFake", at(136, 30, 200, 123), [image("StampFake", hit=False)], active=False)]
     cards = [card("ItemAsset%d" % p, p, stamps, button(
         "SellButton", at(50, 612, 260, 88), "ButtonGreenSmall", "startDayAdAuctionSell",
         [bind("", component, "SellItemButton", p)], label_size=P.TYPE_SMALL)) for p in range(4)]
@@ -130,22 +145,23 @@ def alert():
 
     def white(name, dx, key, handler):
         return button(name, centred(420, 112, dx, h // 2 - 100), "ButtonWhite", key, [bind("", component, handler)])
-    return node("AlertWindow", stretch(), [image(color="#0B121F99"), {"type": component, **fields}], [
-        node("Bordo", centred(w + 28, h + 28), [image(color="#FFFFFF", hit=False)]),
+    return rebind(node("AlertWindow", at(50, 50, MONITOR_W - 110, MONITOR_H - 150), [image(color="#0B121F99"), {"type": component, **fields}], [
+        node("Bordo", centred(w + 20, h + 20), [image(color="#FFFFFF", hit=False)]),
         node("Panel", centred(w, h), [image("PanelPaper", hit=False)]),
         node("Title", centred(w - 80, 90, 0, -h // 2 + 70), [text(P.TYPE_TITLE - 8, P.INK, bold=True)]),
         node("Description", centred(w - 100, 250, 0, -20), [text(P.TYPE_BODY - 2, P.INK)]),
         white("DoItButton", -230, "genericUseOk", "OkButton"),
         white("CancelButton", 230, "labelCancel", "CancelButton"),
-        white("OkButton", 0, "genericUseOk", "OkButton")], active=False)
+        white("OkButton", 0, "genericUseOk", "OkButton")], active=False), path("AlertWindow"))
 
 
 def monitor():
     pages = [buy_page(),
-             bidding_page("BuyAuctionPage", path("BuyAuctionPage"), False, at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H)),
+             rebind(bidding_page("BuyAuctionPage", path("BuyAuctionPage"), False, at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H)),
+                    path("BuyAuctionPage")),
              storage_page(),
-             bidding_page("BuyStorageAuctionPage", path("BuyStorageAuctionPage"), True,
-                          at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H)),
+             rebind(bidding_page("BuyStorageAuctionPage", path("BuyStorageAuctionPage"), True,
+                                 at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H)), path("BuyStorageAuctionPage")),
              sell_page()]
     display = node(DISPLAY, centred(MONITOR_W, MONITOR_H), [image("AuctionMonitor", bundle="auction")], [
         node("Bordo", stretch(), [image("AuctionMonitorBorder", bundle="auction", hit=False)]), *pages, alert()])

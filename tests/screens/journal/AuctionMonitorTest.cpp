@@ -81,6 +81,8 @@ protected:
         event.SetAuctionType(type);
         event.SetItemsNumber(itemsNumber);
         data::Game& game = driver.Game();
+        if (game.AuctionAdList().empty())
+            game.DummyAdList().pop_back();
         game.AuctionAdList() = {event};
         day::StartDayManager::Instance()->ClearJournal();
         driver.Backend().Step(1);
@@ -179,7 +181,8 @@ TEST_F(AuctionMonitorTest, TheBackKeyCancelsAQuestionAndTheQuestionsOkClosesTheM
     Key(engine::Key::Escape);
     ASSERT_TRUE(Shown(ALERT + "DoItButton"));
     EXPECT_FALSE(Shown(ALERT + "OkButton"));
-    EXPECT_FALSE(Click(BUY + "Auction0/JoinButton")) << "the box covers the page";
+    Click(BUY + "Auction0/JoinButton");
+    EXPECT_FALSE(Shown(MONITOR + "BuyAuctionPage")) << "the box covers the page";
     Key(engine::Key::Escape);
     EXPECT_FALSE(Shown(ALERT)) << "the back key cancels a question";
     EXPECT_TRUE(Shown(BUY + "Auction0"));
