@@ -163,6 +163,9 @@ TEST_F(AuctionMonitorTest, AcceptingOpensOneMonitorAndTheAnsweredAdTakesNoMorePr
     EXPECT_EQ(OpenCount("AuctionAdWindowCanvas"), 0);
     EXPECT_TRUE(Shown(ad + "/XText"));
     EXPECT_FALSE(Click(ad + "/AdButton")) << "an answered ad has nothing to press";
+    Click("Canvas/StartDayCanvass/Cartello/OpenButton");
+    EXPECT_TRUE(driver.InState("StartDay")) << "the monitor covers the journal";
+    EXPECT_TRUE(Interactable("Canvas/StartDayCanvass/Cartello/OpenButton"));
 
     auto* list = Find(MONITOR + "BuyMainPage")->GetComponent<AuctionBuyMainPageManager>();
     ASSERT_EQ(list->AuctionList().size(), 3u);
