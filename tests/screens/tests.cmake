@@ -5,6 +5,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/journal/JournalTest.cpp
   screens/journal/AuctionMonitorTest.cpp
   screens/journal/NotebookTest.cpp
+  screens/journal/AuctionPageTest.cpp
   screens/menus/ConnectionProblemWindowCanvasTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp
   screens/shop/CounterTest.cpp

@@ -68,14 +68,14 @@ def panel():
 
 def bidding_page(name, path, is_storage, rect=None):
     """The page object `name`, hidden until the monitor shows it; `path` is where the monitor's
-    template puts it (from the template's root), which its references start from."""
+    template puts it (from the template's root), which its references and bindings start from."""
     bid_label = value("Label", at(18, 6, PANEL_W - 36, 150 - 26), P.TYPE_HEADING, P.LIGHT)
     bid_label["components"][0]["outlineWidth"] = 2
     bid_label["components"][0]["outlineColor"] = P.INK
-    bid = button("BidButton", at(PANEL_X, 540, PANEL_W, 150), "ButtonGreen", on_click=[bind("", COMPONENT, "BidButton")],
+    bid = button("BidButton", at(PANEL_X, 540, PANEL_W, 150), "ButtonGreen", on_click=[bind(path, COMPONENT, "BidButton")],
                  children=[bid_label])
     leave = button("ExitButton", at(PANEL_X + PANEL_W - 300, 720, 300, 96), "ButtonRedSmall", "auctionBiddingLeave",
-                   [bind("", COMPONENT, "ExitAuctionBeforeEnd")], label_size=P.TYPE_SMALL + 4)
+                   [bind(path, COMPONENT, "ExitAuctionBeforeEnd")], label_size=P.TYPE_SMALL + 4)
     hint = label("BidKeyHint", at(PANEL_X, 720, PANEL_W - 320, 96), "auctionBiddingKeyHint", size=P.TYPE_CAPTION,
                  color=P.LIGHT, align="middleLeft")
     def below(child):

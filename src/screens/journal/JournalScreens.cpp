@@ -7,6 +7,7 @@
 #include "screens/journal/AuctionBuyMainPageManager.h"
 #include "screens/journal/AuctionBuyStorageMainPageManager.h"
 #include "screens/journal/AuctionCanvasManager.h"
+#include "screens/journal/AuctionPageManager.h"
 #include "screens/journal/AuctionSellMainPageManager.h"
 #include "screens/journal/DummyAdAsset.h"
 #include "screens/journal/DummyAdWindowCanvas.h"
@@ -41,6 +42,7 @@ void JournalScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<EmployeeRecord>();
     registry.Register<InventoryItemRecord>();
     registry.Register<GameInfo>();
+    registry.Register<AuctionPageManager>();
     registry.Register<AdList>();
     registry.Register<AuctionAdAsset>();
     registry.Register<DummyAdAsset>();
