@@ -228,27 +228,30 @@ def brainwash_controller():
 
 # --- Scene objects --------------------------------------------------------------------------------
 
-BALLOON_W, BALLOON_H = 840, 350
+# Above the heads of the queue: the tail ends between the face at the counter and the next one,
+# so that no face is covered. The answers keep their place right of the counter.
+BALLOON_X, BALLOON_Y, BALLOON_W, BALLOON_H = 300, -415, 1000, 230
+ANSWERS_X, ANSWERS_Y = 650, -50
 
 
 def balloon():
     buttons = []
     for i in range(3):
-        rect = centred(230, 250 + i * 108, 360, 96)
+        rect = centred(ANSWERS_X - BALLOON_X, ANSWERS_Y - BALLOON_Y + i * 108, 360, 96)
         b = button("Button%d" % i, rect, "ButtonWood", [bind("", "NPCBaloon", "ButtonPressed", i)],
                    label_size=30, label_name="Text",
                    extra=[{"type": "NPCBaloonButton"}, {"type": "Animator", "controller": "NPCBaloonButton"}])
         b["rect"]["scale"] = [0, 0]
         buttons.append(b)
-    root = obj("NPCBaloon", centred(420, -300, BALLOON_W, BALLOON_H), [
+    root = obj("NPCBaloon", centred(BALLOON_X, BALLOON_Y, BALLOON_W, BALLOON_H), [
         image("Balloon", raycast=False),
         {"type": "NPCBaloon", "button": {"bundle": "sounds", "clip": "button"},
          "brainwasherCanvas": "BrainwashCanvas", "itemDetailsWindowPrefab": "ScanWindowCanvas"},
         {"type": "Animator", "controller": "NPCBaloon"},
         {"type": "AudioSource"},
     ], [
-        obj("Text", at(50, 34, 770, 224), [text(34, "middleCenter")]),
-        obj("BuyerSeller", at(40, -46, 320, 64), [image("PanelDark", raycast=False)], [
+        obj("Text", at(50, 18, BALLOON_W - 100, 160), [text(34, "middleCenter")]),
+        obj("BuyerSeller", at(-330, 8, 320, 64), [image("PanelDark", raycast=False)], [
             obj("Label", at(12, 4, 296, 56), [text(30, bold=True, color=PAPER)])]),
         obj("NPCBaloonButtons", centred(0, 0, 0, 0), [], buttons),
     ])
@@ -326,7 +329,8 @@ def scan_controls():
     def scan_button(name, y, handler, label):
         return button(name, centred(0, y, 250, 84), "ButtonBlueSmall", [bind("", "ScanControls", handler)],
                       label_key=label, label_size=26)
-    root = obj("ScanControls", centred(-420, 296, 0, 0), [
+    # Clear of the cash widget's difference, which pops above the widget.
+    root = obj("ScanControls", centred(-260, 296, 0, 0), [
         {"type": "ScanControls", "scanWindowPrefab": "ScanWindowCanvas"}], [
         scan_button("ScanItemButton", -48, "ScanItem", "counterScanItem"),
         scan_button("ScanNPCButton", 48, "ScanNPC", "counterScanCustomer"),
@@ -337,7 +341,8 @@ def scan_controls():
 # --- Windows --------------------------------------------------------------------------------------
 
 def end_trade_window():
-    body = obj("GenericWindow", centred(0, 0, 1200, 800), [image("WindowGeneric")], [
+    # Raised off the trade table, so that the cash widget's pop shows beside the window.
+    body = obj("GenericWindow", centred(0, -70, 1200, 760), [image("WindowGeneric")], [
         obj("EndTradeTitle", at(60, 22, 1000, 110), [text(56, bold=True, color=PAPER, outline=INK)]),
         obj("EndTradeDescription", at(90, 170, 1020, 440), [text(40)]),
         button("OkButton", at(390, 644, 420, 112), "ButtonGreen", [bind("", "EndTradeWindow", "OkButton")],
