@@ -226,6 +226,43 @@ def brainwash_controller():
     }
 
 
+SCAN_X, SCAN_Y = -260, 296
+TRADE_X, TRADE_Y = 500, 258
+# How far below the table the panel waits while the shop is closed.
+PANEL_OUT = 700
+
+
+def table_controller():
+    """The scan buttons and the trade controls slide in when the shop opens and out when it closes."""
+    def clip(length, keys, events=None):
+        tracks = [{"path": path, "property": "position.y", "keys": [[t, y + drop] for t, drop in keys]}
+                  for path, y in (("ScanControls", SCAN_Y), ("TradeControls", TRADE_Y))]
+        c = {"length": length, "tracks": tracks}
+        if events:
+            c["events"] = events
+        return c
+    return {
+        "kind": "controller", "name": "TableControls",
+        "parameters": {"comeIn": "bool", "goOut": "trigger"},
+        "clips": {
+            "Out": clip(0.1, [[0, PANEL_OUT]]),
+            "ComingIn": clip(0.4, [[0, PANEL_OUT], [0.3, -12], [0.4, 0]], [{"time": 0.4, "handler": "AnimationDone"}]),
+            "In": clip(0.1, [[0, 0]]),
+            "GoingOut": clip(0.3, [[0, 0], [0.3, PANEL_OUT]]),
+        },
+        "states": {"Out": {"clip": "Out"}, "ComingIn": {"clip": "ComingIn"}, "In": {"clip": "In"},
+                   "GoingOut": {"clip": "GoingOut"}},
+        "start": "Out",
+        "transitions": [
+            {"from": "Out", "to": "ComingIn", "when": [{"parameter": "comeIn"}]},
+            {"from": "ComingIn", "to": "In", "when": [], "exitTime": 1},
+            {"from": "ComingIn", "to": "GoingOut", "when": [{"parameter": "goOut"}]},
+            {"from": "In", "to": "GoingOut", "when": [{"parameter": "goOut"}]},
+            {"from": "GoingOut", "to": "Out", "when": [], "exitTime": 1},
+        ],
+    }
+
+
 # --- Scene objects --------------------------------------------------------------------------------
 
 # Above the heads of the queue: the tail ends between the face at the counter and the next one,
@@ -291,7 +328,7 @@ def trade_controls():
         return button(name, centred(x, 112, 244, 82), picture, [bind("", "TradeControls", handler)],
                       label_key=label, label_size=28, tag="GameController")
 
-    root = obj("TradeControls", centred(500, 258, 0, 0), [
+    root = obj("TradeControls", centred(TRADE_X, TRADE_Y, 0, 0), [
         {"type": "TradeControls", "counterOfferButton": {"bundle": "sounds", "clip": "counterOfferButton"},
          "dealButton": {"bundle": "sounds", "clip": "dealButton"},
          "nodealButton": {"bundle": "sounds", "clip": "nodealButton"},
@@ -330,7 +367,7 @@ def scan_controls():
         return button(name, centred(0, y, 250, 84), "ButtonBlueSmall", [bind("", "ScanControls", handler)],
                       label_key=label, label_size=26)
     # Clear of the cash widget's difference, which pops above the widget.
-    root = obj("ScanControls", centred(-260, 296, 0, 0), [
+    root = obj("ScanControls", centred(SCAN_X, SCAN_Y, 0, 0), [
         {"type": "ScanControls", "scanWindowPrefab": "ScanWindowCanvas"}], [
         scan_button("ScanItemButton", -48, "ScanItem", "counterScanItem"),
         scan_button("ScanNPCButton", 48, "ScanNPC", "counterScanCustomer"),
@@ -463,7 +500,8 @@ def brainwash():
 
 
 def main():
-    for doc in [balloon_controller(), button_controller(), sheet_controller(), brainwash_controller(), balloon(),
+    for doc in [balloon_controller(), button_controller(), sheet_controller(), brainwash_controller(),
+                table_controller(), balloon(),
                 trade_controls(), sheet(), scan_controls(), end_trade_window(), scan_window(), expert_window(),
                 brainwash()]:
         write(doc)

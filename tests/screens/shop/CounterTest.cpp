@@ -252,6 +252,26 @@ TEST_F(CounterTest, AButtonPoppedInWhileShownOrPoppingOutEndsShownAndSettled) {
     EXPECT_FALSE(button.Pop());
 }
 
+TEST(TradePanelTest, TheCountersControlsAreInSightOnlyDuringTheShopDay) {
+    DayCycleDriver driver;
+    driver.StartNewGame();
+    auto inSight = [&driver](const char* path) {
+        driver.Backend().StepFor(1);
+        const engine::Rect& r = driver.FindInRoots(path)->GetTransform().screenRect;
+        return r.y + r.height > 0 && r.y < driver.GetEngine().ScreenSize().y;
+    };
+    const char* controls[] = {"Canvas/ScanControls/ScanItemButton", "Canvas/TradeControls/DealButton"};
+    for (const char* path : controls)
+        EXPECT_FALSE(inSight(path)) << "under the journal: " << path;
+    day::StartDayManager::Instance()->ClearJournal();
+    day::MainGameDirector::Instance()->GoToMainGame();
+    for (const char* path : controls)
+        EXPECT_TRUE(inSight(path)) << "the shop open: " << path;
+    day::MainGameDirector::Instance()->GoToEndDay();
+    for (const char* path : controls)
+        EXPECT_FALSE(inSight(path)) << "the end of day: " << path;
+}
+
 TEST_F(CounterTest, AStoryCharacterWithoutAnItemCanOnlyBeLookedAt) {
     Visit().Npc().SetType(data::NPCType::RECURRENT);
     Visit().Npc().Item().SetBaseItem(std::nullopt);
