@@ -31,6 +31,7 @@ END_TRADE = "EndTradeWindowCanvas"
 END_DAY = "Canvas/EndDayCanvas/ContinueButton"
 # Where the cash widget writes its difference, on the 1920x1080 reference.
 CASH_DIFFERENCE = (250, 880, 340, 110)
+BURST = 4
 CASH = 10500
 # Three figures as the game draws them, so that the screenshots show whole people at the counter.
 FIGURES = [
@@ -157,13 +158,16 @@ def negotiation(game):
 
 def tap_until_end_trade(game, name):
     """The two Continue taps: a tap while the next Continue still pops in is ignored, so tap again.
-    Each tap is photographed at once: the cash changes with the tap that ends the trade, and its
-    difference shows for a second only; the dump settles later than that."""
+    Each tap is followed by a burst of screenshots: the cash changes with the tap that ends the
+    trade and its difference shows for about a second, sooner than the dump settles."""
+    bursts = 0
     for _ in range(6):
         b = controls(game).get(ANSWER % 0)
         if shown(b) and b["label"] == TEXT["genericUseContinue"]:
             game.click(ANSWER % 0)
-            game.shot(name + "-pop", settle=0)
+            bursts += 1
+            for shot in range(BURST):
+                game.shot(f"{name}-pop{bursts}-{shot}", settle=0.15)
         try:
             game.wait("the end-of-trade window", lambda d: END_TRADE in d["windows"], timeout=0.8)
             break
@@ -179,9 +183,10 @@ def tap_until_end_trade(game, name):
                            text=True, check=True).stdout
     corner = dict(line.split("=", 1) for line in where.split())
     x, y = x + int(corner["X"]), y + int(corner["Y"])
-    changed = differing_pixels(os.path.join(game.out, name + "-pop.png"),
-                               os.path.join(game.out, name + "-after-pop.png"), f"{w}x{h}+{x}+{y}")
-    check(changed is None or changed > 150, f"the cash widget did not pop at the {name} ({changed} pixels)")
+    after = os.path.join(game.out, name + "-after-pop.png")
+    changed = [differing_pixels(os.path.join(game.out, f"{name}-pop{bursts}-{shot}.png"), after,
+                                f"{w}x{h}+{x}+{y}") for shot in range(BURST)]
+    check(None in changed or max(changed) > 150, f"the cash widget did not pop at the {name} ({changed} pixels)")
 
 
 def seller(game, data):
@@ -243,7 +248,8 @@ def refused_buyer(game, data, cash):
     game.click(TRADE + "CounterOfferButton")
     check(not continued(game, 1.5), f"the buyer took {raised} for an item he values at 20")
     game.key("Delete")
-    game.wait("the buyer gone", lambda d: not any(b["path"] == ANSWER % 0 and shown(b) for b in d["buttons"]))
+    game.wait("the trade ended by Delete", lambda d: any(b["path"] == TRADE + "DealButton" and not b["interactable"]
+                                                        for b in d["buttons"]))
     check(END_TRADE not in game.dump()["windows"], "a no-deal opened the end-of-trade window")
     check(read_save(data)["cash"] == cash, "a no-deal changed the cash")
 
