@@ -4,6 +4,7 @@
 
 #include "data/EmployeeTypeMethods.h"
 #include "data/RandomStream.h"
+#include "data/Utils.h"
 #include "day/CustomerFigure.h"
 #include "day/DayCycleDriver.h"
 #include "engine/Button.h"
@@ -164,6 +165,45 @@ TEST_F(CounterTest, ASellersCapIsHisCashRoundedDownAndATypedPriceSnapsToItsStep)
     EXPECT_EQ(Controls().CounterOffer(), 570) << "up for a buyer";
     Display().OnEndEdit("12x");
     EXPECT_EQ(Controls().CounterOffer(), 570) << "unreadable text changes nothing";
+}
+
+TEST_F(CounterTest, TheComposedOfferStartsFromWhatTheCustomerAndThePlayerKnow) {
+    struct Case {
+        const char* what;
+        data::NPCType type;
+        bool namesAPrice;
+        int estimate;
+        int cash;
+        int start;
+    };
+    const data::InventoryItem& wanted = driver.Game().Shop().InventoryList().front();
+    const int paid = data::Utils::GetPriceRoundedByIncrement(wanted.Payed(), 0, false);
+    // The customer's price is his final price, 700; the step of every start value here is 10.
+    const Case cases[] = {
+        {"a seller waiting for a price", data::NPCType::SELLER, false, 650, 5'000, 650},
+        {"a seller waiting, above the cash", data::NPCType::SELLER, false, 650, 600, 600},
+        {"a seller's price", data::NPCType::SELLER, true, 650, 5'000, 700},
+        {"a seller's price, above the cash", data::NPCType::SELLER, true, 650, 500, 500},
+        {"a buyer waiting for a price", data::NPCType::BUYER, false, 650, 5'000, 650},
+        {"a buyer waiting, no estimate", data::NPCType::BUYER, false, 0, 5'000, paid},
+        {"a buyer's price", data::NPCType::BUYER, true, 650, 5'000, 700},
+    };
+    for (const Case& c : cases) {
+        MakeSeller(true, 700);
+        Visit().Npc().SetType(c.type);
+        Visit().Npc().SetInventoryId(wanted.Id());
+        driver.Game().InitializeCash(c.cash);
+        day::TradeManager& trade = *day::TradeManager::Instance();
+        trade.SetEstimatedPrice(c.estimate);
+        data::ScriptedRandom ask;
+        ask.PushValue(c.namesAPrice ? 0.0f : 1.0f);
+        {
+            data::ScopedRandomStream scope(ask);
+            trade.TradeService()->Restart();
+        }
+        Controls().SetupCounterOfferSlider();
+        EXPECT_EQ(Controls().CounterOffer(), c.start) << c.what;
+    }
 }
 
 TEST_F(CounterTest, TwoPressesInOneFrameRunOnlyTheFirstAnswer) {
