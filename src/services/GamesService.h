@@ -12,9 +12,9 @@ namespace korv::services {
 
 /// One saved game of the service, as it was opened or picked.
 struct SavedGameMetadata {
-    std::string name;
+    std::string name{};
     double playedSeconds = 0;
-    std::string description;
+    std::string description{};
 };
 
 /// The games service as the game uses it: the signed-in player, achievements, leaderboards and

@@ -106,7 +106,7 @@ LocalGamesService::~LocalGamesService() {
 }
 
 fs::path LocalGamesService::DefaultFolder() {
-    fs::path data = storage::DataFolders::PlatformFolder();
+    fs::path data = storage::DataFolders::First().value_or(storage::DataFolders::PlatformFolder());
     return data.parent_path() / (data.filename().string() + "-games-service");
 }
 

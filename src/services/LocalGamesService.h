@@ -20,7 +20,7 @@ namespace korv::services {
 class LocalGamesService : public GamesService {
 public:
     struct Settings {
-        std::filesystem::path folder;
+        std::filesystem::path folder{};
         /// Seconds (on Poll's clock) between a request and its answer: a slow or silent service.
         double answerDelaySeconds = 0;
         /// Every request but sign-in answers INTERNAL_ERROR and changes nothing.
@@ -48,7 +48,7 @@ public:
     LocalGamesService(const LocalGamesService&) = delete;
     LocalGamesService& operator=(const LocalGamesService&) = delete;
 
-    /// Beside the platform's data folder: "<data folder>-games-service".
+    /// Beside the data folder: "<data folder>-games-service".
     static std::filesystem::path DefaultFolder();
 
     void Activate() override;
