@@ -7,6 +7,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/journal/NotebookTest.cpp
   screens/journal/AuctionPageTest.cpp
   screens/menus/ConnectionProblemWindowCanvasTest.cpp
+  screens/menus/GPGWindowCanvasTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp
   screens/shop/CounterTest.cpp
   screens/shop/NPCAssetTest.cpp
