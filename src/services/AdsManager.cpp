@@ -74,7 +74,7 @@ engine::Routine AdsManager::Initialization() {
         ChosenProvider()
             ? ChosenProvider()
             : std::make_shared<LocalRewardedVideoProvider>(LocalRewardedVideoProvider::Settings{});
-    rewardedVideo->Initialize();
+    rewardedVideo->Initialize(GetEngine());
     rewardedVideo->SubscribeLoadEvents(
         [this] { HandleRewardedVideoLoaded(); },
         [this](std::string reason) { HandleRewardedVideoFailedToLoad(reason); });
@@ -115,8 +115,10 @@ bool AdsManager::IsRewardedAdReady() const {
 }
 
 bool AdsManager::ShowRewardedAdForFreeGift() {
-    if (data::PlatformProfile::IsDevelopment() ||
-        data::PlatformProfile::Current() == data::Platform::Desktop) {
+    // The local video plays in the development build too, so the phone profiles show it there;
+    // elsewhere the development build and the desktop continue at once, as no video plays there.
+    if (data::PlatformProfile::Current() == data::Platform::Desktop ||
+        (data::PlatformProfile::IsDevelopment() && !IsPhone())) {
         rewardedFreeGiftShown = true;
         return true;
     }

@@ -4,6 +4,7 @@
 #include "services/ConnectivityCheckerManager.h"
 #include "services/ExceptionManager.h"
 #include "services/RemoteConfigManager.h"
+#include "services/RewardedVideoPlaceholder.h"
 
 namespace korv::services {
 
@@ -12,6 +13,7 @@ void ServicesRegistry::Register(engine::ComponentRegistry& registry) {
     registry.Register<RemoteConfigManager>();
     registry.Register<AdsManager>();
     registry.Register<ConnectivityCheckerManager>();
+    registry.Register<RewardedVideoPlaceholder>();
 }
 
 }  // namespace korv::services
