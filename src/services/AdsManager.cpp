@@ -128,6 +128,7 @@ bool AdsManager::ShowRewardedAdForFreeGift() {
         rewardedVideo->UnsubscribeShowEvents();
         rewardedVideo->SubscribeShowEvents([this] { HandleFreeGiftVideoRewarded(); },
                                            [this] { HandleFreeGiftVideoClosed(); });
+        data::Log::Info("Showing the rewarded video for the free gift");
         rewardedVideo->Show();
         return true;
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,14 +133,15 @@ TEST_F(FreeGiftTest, TheOfferShowsTheGiftAndCancelLeavesTheArticleOnThePage) {
 TEST_F(FreeGiftTest, TheGiftIsGrantedOnceAfterTheRewardWhateverTheOrderOfTheVideosEvents) {
     auto video = std::make_shared<ScriptedVideo>();
     Start(video);
+    enum Event { REWARDED, CLOSED };
     struct Case {
         const char* name;
-        std::vector<std::function<void()>> events;
+        std::vector<Event> events;
         int gifts;
     } cases[] = {
-        {"watched", {[&] { video->rewarded(); }, [&] { video->closed(); }}, 1},
-        {"reward after the close", {[&] { video->closed(); }, [&] { video->rewarded(); }}, 1},
-        {"closed early", {[&] { video->closed(); }}, 0},
+        {"watched", {REWARDED, CLOSED}, 1},
+        {"reward after the close", {CLOSED, REWARDED}, 1},
+        {"closed early", {CLOSED}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,13 +152,10 @@ TEST_F(FreeGiftTest, TheGiftIsGrantedOnceAfterTheRewardWhateverTheOrderOfTheVide
         const int shows = video->shows;
         ASSERT_TRUE(Click(OK));
         ASSERT_EQ(video->shows, shows + 1);
-        // Copies: a handler may replace the subscriptions, as the next request does.
-        auto rewarded = video->rewarded;
-        auto closed = video->closed;
-        for (const auto& event : c.events) {
-            video->rewarded = rewarded;
-            video->closed = closed;
-            event();
+        for (Event event : c.events) {
+            const auto handler = event == REWARDED ? video->rewarded : video->closed;
+            ASSERT_TRUE(handler) << "the video's handlers stay until the next show";
+            handler();
             driver.Backend().Step(2);
         }
         EXPECT_EQ(Gifts(), c.gifts);
