@@ -61,8 +61,14 @@ void AdsManager::Update() {
 }
 
 void AdsManager::OnDestroy() {
-    if (claimed)
-        data::Log::Info("AdsManager Coroutines stopped");
+    if (!claimed)
+        return;
+    // The service may outlive the manager: its events must not reach a manager that is gone.
+    if (rewardedVideo) {
+        rewardedVideo->UnsubscribeShowEvents();
+        rewardedVideo->SubscribeLoadEvents(nullptr, nullptr);
+    }
+    data::Log::Info("AdsManager Coroutines stopped");
 }
 
 engine::Routine AdsManager::Initialization() {

@@ -120,6 +120,28 @@ TEST_F(AdsManagerTest, ARewardThatComesAfterTheCloseIsStillGrantedOnce) {
     EXPECT_EQ(video->loads, 2);
 }
 
+// The local video plays in the development build too, so the phone profiles show it there.
+TEST_F(AdsManagerTest, TheDevelopmentBuildShowsTheVideoOnPhonesAndContinuesAtOnceElsewhere) {
+    struct Case {
+        data::Platform platform;
+        bool video;
+    } cases[] = {{data::Platform::Android, true},
+                 {data::Platform::IPhone, true},
+                 {data::Platform::Other, false},
+                 {data::Platform::Desktop, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(data::PlatformProfile::Name(c.platform));
+        data::ScopedPlatform development(c.platform, true);
+        auto video = std::make_shared<ScriptedVideo>();
+        auto& ads = Create(video);
+        ASSERT_TRUE(ads.ShowRewardedAdForFreeGift());
+        headless.Step(2);
+        EXPECT_EQ(video->shows, c.video ? 1 : 0);
+        EXPECT_EQ(window->grants, c.video ? 0 : 1);
+        engine.Scene().Clear();
+    }
+}
+
 TEST_F(AdsManagerTest, TheDispatcherLeavesAGoneWindowAloneAndTheDesktopShowsNoVideo) {
     data::ScopedPlatform desktop(data::Platform::Desktop);
     LogCapture log;
