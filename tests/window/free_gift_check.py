@@ -66,14 +66,24 @@ def continue_to_the_journal(game):
     game.scene("AA_MainMenu")
     game.click("Canvas/ContinueButton")
     game.wait("the journal", lambda d: d["scene"] == "CB_MainGame", timeout=15)
-    end = time.time() + 15
+    # Messages and tips may come a moment after the page: the page counts once it stayed clear.
+    end = time.time() + 20
+    clear_since = None
     while time.time() < end:
         d = game.dump()
-        if d["windows"] == [] and gift_ad(game):
-            return
         if [w for w in d["windows"] if not w.startswith("Fad")]:
+            clear_since = None
             game.key("Escape")
-        time.sleep(0.5)
+            # One Escape per window: the next waits until the dump shows this one gone.
+            gone = time.time() + 3
+            while time.time() < gone and game.dump()["windows"] == d["windows"]:
+                time.sleep(0.1)
+            continue
+        if d["windows"] == [] and gift_ad(game):
+            clear_since = clear_since or time.time()
+            if time.time() - clear_since > 1.5:
+                return
+        time.sleep(0.2)
     raise Failure(f"no free gift on the page; the screen was {json.dumps(game.dump())[:800]}")
 
 
