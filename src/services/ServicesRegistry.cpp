@@ -5,6 +5,7 @@
 #include "services/ExceptionManager.h"
 #include "services/GameServicesManager.h"
 #include "services/RemoteConfigManager.h"
+#include "services/RewardedVideoPlaceholder.h"
 
 namespace korv::services {
 
@@ -14,6 +15,7 @@ void ServicesRegistry::Register(engine::ComponentRegistry& registry) {
     registry.Register<AdsManager>();
     registry.Register<ConnectivityCheckerManager>();
     registry.Register<GameServicesManager>();
+    registry.Register<RewardedVideoPlaceholder>();
 }
 
 }  // namespace korv::services

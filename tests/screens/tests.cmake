@@ -3,6 +3,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/LabelFitTest.cpp
   screens/SceneTextsTest.cpp
   screens/journal/JournalTest.cpp
+  screens/journal/FreeGiftTest.cpp
   screens/journal/AuctionMonitorTest.cpp
   screens/journal/NotebookTest.cpp
   screens/journal/AuctionPageTest.cpp

@@ -20,6 +20,8 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 WINDOWS = os.path.join(ROOT, "content", "art", "genericwindows")
 WINDOW_ORDER = 100
 FADER_ORDER = 1000
+# The rewarded video plays over every window, under the fader.
+VIDEO_ORDER = 500
 
 # ---------------------------------------------------------------- building blocks
 
@@ -313,6 +315,40 @@ def gpg_window():
         "GPGWindowCanvas", "big",
         [{"type": "GPGWindowCanvas", "warningSound": {"bundle": "sounds", "clip": "warning"},
           "overrideGameWindow": "GenericOkCancelWindowCanvas", "completedWindow": "GenericWindowCanvas"}], content))
+def rewarded_video():
+    """The local advertising service's video: a full-window placeholder over every window, the
+    game's logo pulsing in a dark frame, the countdown to the gift with its bar, and the close
+    cross that ends it at any time (the back key too)."""
+    w, h = 1600, 900
+    target = ("", "RewardedVideoPlaceholder")
+    giftin = node("GiftIn", at(0, h - 250, w, 110), [], [
+        label("Label", at(300, 0, 620, 110), "rewardedVideoGiftIn", size=P.TYPE_HEADING, color=P.LIGHT,
+              align="middleRight", bold=True),
+        node("Countdown", at(940, 0, 200, 110), [text(P.TYPE_NUMBER, P.BRASS_LIGHT, "middleLeft", True)])])
+    earned = label("Earned", at(100, h - 250, w - 200, 110), "rewardedVideoGiftEarned", size=P.TYPE_HEADING,
+                   color=P.BRASS_LIGHT, bold=True)
+    earned["active"] = False
+    progress = node("Progress", at(200, h - 110, w - 400, 40), [image("SliderTrack", hit=False), {
+        "type": "Slider", "interactable": False, "disabledColor": "#FFFFFFFF", "fillRect": "Video/Progress/Fill"}],
+                    [node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
+                          [image("SliderFill", hit=False)])])
+    video = node("Video", centred(w, h), [image("PanelDark")], [
+        label("Advert", at(60, 40, 700, 60), "rewardedVideoAdvert", size=P.TYPE_SMALL, color=P.SILVER,
+              align="middleLeft"),
+        node("Picture", centred(1040, 440, 0, -90), [image("Logo", hit=False, preserve=True)]),
+        giftin, earned, progress,
+        button("CloseButton", at(w - 144, 40, 104, 104), "CloseButton", on_click=[bind(*target, "CloseButton")])])
+    root = node("RewardedVideoCanvas", None, [
+        *canvas_components(VIDEO_ORDER, True), {"type": "RewardedVideoPlaceholder"},
+        {"type": "Animator", "controller": "RewardedVideoCanvas"}],
+        [node("Blocker", stretch(), [image(color="#0B0806F2")]), video], tag="Closable")
+    template("RewardedVideoCanvas", root)
+    beat = 1.2
+    write(SCENES, "RewardedVideoCanvas", {
+        "kind": "controller", "name": "RewardedVideoCanvas", "parameters": {},
+        "clips": {"Playing": {"length": beat, "loop": True, "tracks": [
+            {"path": "Video/Picture", "property": "scale", "keys": [[0, 1], [beat / 2, 1.06], [beat, 1]]}]}},
+        "states": {"Playing": {"clip": "Playing"}}, "start": "Playing", "transitions": []})
 
 
 def options_window():
@@ -596,6 +632,7 @@ def main():
     fader()
     generic_windows()
     gpg_window()
+    rewarded_video()
     options_window()
     preliminary()
     main_menu()
