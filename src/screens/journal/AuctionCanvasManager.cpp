@@ -77,7 +77,12 @@ void AuctionCanvasManager::Initialize(AuctionAdAsset& auction) {
                              std::to_string(static_cast<int>(GetAuctionType())));
             return;
     }
-    auction.MarkAnswered();
+    SignAuctionAdAsRead();
+}
+
+void AuctionCanvasManager::SignAuctionAdAsRead() {
+    if (AuctionAdAsset* ad = currentAuctionAd.Get())
+        ad->MarkAnswered();
 }
 
 void AuctionCanvasManager::ClearPages() {

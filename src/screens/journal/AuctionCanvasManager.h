@@ -76,6 +76,8 @@ public:
     static data::NPC GenerateNewAuctionNPC(int level, const data::Item& item);
 
 private:
+    /// The journal's ad shows its cross and can no longer be pressed.
+    void SignAuctionAdAsRead();
     void Play(const engine::AudioClipPtr& clip);
     void Ask(const std::string& title, const std::string& description, bool okButtonOnly,
              AuctionMonitorAction action);
