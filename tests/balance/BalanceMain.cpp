@@ -394,6 +394,13 @@ void OpenShop(DayCycleDriver& driver, Strategy strategy) {
     driver.StepUntil([&driver] { return driver.InState("MainGame"); }, "the shop day");
 }
 
+// A won game keeps its last cash for the later checkpoints; a lost one keeps 0.
+void KeepCashAfter(Result& result, int day, int cash) {
+    for (std::size_t i = 0; i < CHECKPOINTS.size(); ++i)
+        if (CHECKPOINTS[i] >= day)
+            result.cash[i] = cash;
+}
+
 Result PlayGame(Strategy strategy, unsigned seed, int days) {
     Result result;
     DayCycleDriver driver;
@@ -418,6 +425,7 @@ Result PlayGame(Strategy strategy, unsigned seed, int days) {
         result.endDay = day;
         if (scene == "DA_EndGameWin") {
             result.won = day;
+            KeepCashAfter(result, day, driver.Game().Cash());
             break;
         }
         if (scene == "DB_EndGameLose") {
@@ -441,7 +449,6 @@ Result PlayGame(Strategy strategy, unsigned seed, int days) {
             result.rentedDay[rented] = day;
         result.finalShop = rented;
     }
-    // A game that ended keeps its last cash for the later checkpoints (0 for a loss).
     return result;
 }
 
@@ -499,7 +506,7 @@ void Report(Strategy strategy, const std::vector<Result>& results, int days) {
             break;
         std::vector<int> cash;
         for (const auto& r : results)
-            cash.push_back(r.endDay >= CHECKPOINTS[i] ? r.cash[i] : (r.lost ? 0 : r.cash[i]));
+            cash.push_back(r.cash[i]);
         std::printf("  d%d %d", CHECKPOINTS[i], Median(cash));
     }
     std::printf("\n  shop first affordable (games, median day):");

@@ -382,6 +382,25 @@ def most_offered(choices):
     return most
 
 
+def cash_tested(c):
+    return int(c["cv"]) if c["cond"] == "HAS_CASH" and is_int(c["cv"]) else 0
+
+
+def cash_guaranteed(c, dialogue, encounter):
+    """The cash an answer is sure to find: its own cash test, else the smallest that every answer leading
+    to its step leaves after paying its own way."""
+    if c["cond"] == "HAS_CASH":
+        return cash_tested(c)
+    if dialogue["start"] == "True":
+        return 0
+    ways = [(w, cash_tested(w)) for other in encounter["dialogues"].values() for w in other["choices"]
+            if w["next"] == dialogue["id"]]
+    if not ways:
+        return 0
+    return min(tested - (HIGHEST_CASH_MULTIPLIER * int(w["ev"]) if w["effect"] == "LOSE_LEVEL_CASH" else 0)
+               for w, tested in ways)
+
+
 def check_story(story):
     enc = story.encounters
     if set(NPCS) - {e["npc"] for e in enc.values()}:
@@ -427,9 +446,10 @@ def check_story(story):
                     fail(f"{where}: no text key")
                 if c["effect"] in INT_EFFECTS and not is_int(c["ev"]):
                     fail(f"{where}: effect value {c['ev']} is no number")
-                if (c["effect"] == "LOSE_LEVEL_CASH" and c["cond"] == "HAS_CASH" and is_int(c["ev"])
-                        and is_int(c["cv"]) and int(c["cv"]) < HIGHEST_CASH_MULTIPLIER * int(c["ev"])):
-                    fail(f"{where}: pays {c['ev']} times the level while its cash test asks only {c['cv']}")
+                if c["effect"] == "LOSE_LEVEL_CASH" and is_int(c["ev"]):
+                    guaranteed = cash_guaranteed(c, d, e)
+                    if guaranteed < HIGHEST_CASH_MULTIPLIER * int(c["ev"]):
+                        fail(f"{where}: pays {c['ev']} times the level while its cash test asks only {guaranteed}")
                 if c["effect"] == "RESET_ENCOUNTER" and is_int(c["ev"]) and int(c["ev"]) not in enc:
                     fail(f"{where}: no encounter {c['ev']} to reset")
                 if c["effect"] in ("OUTCOME", "REMOVE_OUTCOME") and c["ev"] not in OUTCOMES:

@@ -161,6 +161,8 @@ def encounter_tables():
     for npc, name in story.NPC_NAMES.items():
         texts.append((f"recurrentNPC_{npc}", name))
     dialogue_id, choice_id, condition_id = 0, 0, 0
+    # An answer added after release is numbered after all the others, so that no row changes its id.
+    later_rows = []
     for enc in story.ENCOUNTERS:
         eid = enc["id"]
         enc_rows.append([eid, enc["note"], flag(enc["priority"]), enc["frequency"], enc["npc"], ""])
@@ -176,13 +178,19 @@ def encounter_tables():
             dia_rows.append([ids[d["name"]], eid, d["name"], flag(index == 0), balloon])
             texts.append((balloon, d["text"]))
             for order, c in enumerate(d["choices"]):
-                choice_id += 1
                 key = "" if c["label"] is None else f"{balloon}_{order}"
                 if key:
                     texts.append((key, c["label"]))
                 nxt = -1 if c["next"] is None else ids[c["next"]]
-                choice_rows.append([choice_id, ids[d["name"]], order, key, c["cond"], c["condValue"],
-                                    c["effect"], c["effectValue"], nxt])
+                row = [ids[d["name"]], order, key, c["cond"], c["condValue"], c["effect"], c["effectValue"], nxt]
+                if c["later"]:
+                    later_rows.append(row)
+                    continue
+                choice_id += 1
+                choice_rows.append([choice_id] + row)
+    for row in later_rows:
+        choice_id += 1
+        choice_rows.append([choice_id] + row)
     for outcome, (title, desc) in story.OUTCOMES.items():
         texts += [(f"EncounterOutcomeTitle{outcome}", title), (f"EncounterOutcomeDescription{outcome}", desc)]
     return enc_rows, cond_rows, dia_rows, choice_rows, texts

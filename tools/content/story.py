@@ -2,8 +2,8 @@
 #
 # E(id, character, note, priority, frequency, conditions, dialogues): the first dialogue starts.
 # D(name, balloon text, choices); C(label, next dialogue name or None to end, effect, value,
-# condition, condition value). A label of None marks the brainwash answer, which the balloon
-# labels itself.
+# condition, condition value, later). A label of None marks the brainwash answer, which the balloon
+# labels itself; a later answer was added after release and is numbered after all the others.
 #
 # Officer Quill: a by-the-book policeman who learns to trust the player.
 # Benno the Spoon and Don Scarpadoro: a protection racket that grows into a trade in fakes and
@@ -15,10 +15,13 @@
 #
 # Costs are level cash while the cash test reads the plain amount: an answer that pays asks for 45
 # times its base cost, what it costs a grandmaster, so that no answer takes more than the player has.
+# When the answer is tested on something else (luck, a half-empty shop), every answer that leads to
+# its step asks for the cash instead.
 
 
-def C(label, nxt=None, eff="NONE", ev="", cond="NONE", cv=""):
-    return dict(label=label, next=nxt, effect=eff, effectValue=str(ev), cond=cond, condValue=str(cv))
+def C(label, nxt=None, eff="NONE", ev="", cond="NONE", cv="", later=False):
+    return dict(label=label, next=nxt, effect=eff, effectValue=str(ev), cond=cond, condValue=str(cv),
+                later=later)
 
 
 def D(name, text, choices):
@@ -71,7 +74,8 @@ E(3, "POLICEMAN", "A complaint about a fake", False, 10, [("ENCOUNTER", 2), ("DA
         C("Let me prove the piece was genuine.", "proof", cond="HAS_COMPETENCE", cv=5),
         C("What are my options?", "options")]),
     D("fund", "The fund remembers, yes. A small fine, and the file gets lost in a drawer. Only this once.", [
-        C("Fair enough.", "closed", "LOSE_LEVEL_CASH", 200)]),
+        C("Fair enough.", "closed", "LOSE_LEVEL_CASH", 200, "HAS_CASH", 9000),
+        C("I can't pay even that today.", "options", later=True)]),
     D("proof", "The maker's marks, the right screws, the right wear... You know your trade. The complaint falls apart; I'll tell him myself.", [
         C("Thank you, officer.", "cleared", "CHANGE_REPUTATION", 5)]),
     D("cleared", "Consider it dismissed. I'll write that you defended yourself better than any lawyer.", [
@@ -444,7 +448,7 @@ E(37, "MEXICAN_GUY", "Teodoro's mystery crate", False, 10, [("DAY_PASSED", 6), (
 ]),
 E(38, "MEXICAN_GUY", "Teodoro's big lot", False, 10, [("ENCOUNTER", 37), ("CASH", 5000), ("DAY_PASSED", 25)], [
     D("start", "Teodoro is back! This time I bring the big lot: three pieces from an old villa by the sea. Bigger price, bigger wonders.", [
-        C("Let's see the lot.", "lot"),
+        C("Let's see the lot.", "lot", cond="HAS_CASH", cv=45000),
         C("Not today, Teodoro.")]),
     D("lot", "Three pieces. Or, if you trust your luck, pick one crate with your eyes closed: it might hold a treasure.", [
         C("The three pieces.", "three", "LOSE_LEVEL_CASH", 3000, "HAS_CASH", 135000),
@@ -457,7 +461,7 @@ E(38, "MEXICAN_GUY", "Teodoro's big lot", False, 10, [("ENCOUNTER", 37), ("CASH"
 ]),
 E(39, "MEXICAN_GUY", "Teodoro is stranded", False, 10, [("ENCOUNTER", 38), ("DAY_PASSED", 45)], [
     D("start", "Friend, a disaster. My truck broke down two streets away, and my daughter marries next week, far away in Valdecruz. I need money for the repair.", [
-        C("How much do you need?", "loan"),
+        C("How much do you need?", "loan", cond="HAS_CASH", cv=27000),
         C("I can't help, sorry.", "refused")]),
     D("loan", "Only what the mechanic asks. Take my grandmother's music box as a guarantee; it is the most precious thing I own.", [
         C("Here's the money. Go to your daughter.", "box", "LOSE_LEVEL_CASH", 600, "HAS_CASH", 27000),

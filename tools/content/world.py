@@ -7,12 +7,12 @@ SHOPS = [
     (2, "The Creaking Door", 1, 10, 2, 7, "SUBURB", 3000, 300, "ShopSuburb2"),
     (3, "Second Life Depot", 2, 12, 2, 8, "SUBURB", 7000, 500, "ShopSuburb3"),
     (4, "Ferris & Daughters Emporium", 4, 14, 3, 9, "COMMERCIAL_DISTRICT", 12000, 1000, "ShopCommercial1"),
-    (5, "The Gilded Magpie", 5, 16, 3, 10, "COMMERCIAL_DISTRICT", 30000, 1800, "ShopCommercial2"),
-    (6, "Lantern Lane Curiosities", 7, 18, 4, 11, "DOWNTOWN", 60000, 3500, "ShopDowntown1"),
+    (5, "The Gilded Magpie", 5, 16, 3, 10, "COMMERCIAL_DISTRICT", 22000, 1800, "ShopCommercial2"),
+    (6, "Lantern Lane Curiosities", 7, 18, 4, 11, "DOWNTOWN", 42000, 3500, "ShopDowntown1"),
     (7, "The Clockmaker's Hall", 9, 20, 5, 12, "DOWNTOWN", 250000, 7000, "ShopDowntown2"),
     (8, "Marrow & Vane Antiquities", 11, 22, 5, 13, "DOWNTOWN", 700000, 15000, "ShopDowntown3"),
-    (9, "The Crystal Arcade", 13, 25, 6, 14, "MAIN_STREET", 2000000, 35000, "ShopMainStreet1"),
-    (10, "Palazzo of Wonders", 15, 30, 7, 16, "MAIN_STREET", 5000000, 75000, "ShopMainStreet2"),
+    (9, "The Crystal Arcade", 13, 25, 6, 14, "MAIN_STREET", 2000000, 30000, "ShopMainStreet1"),
+    (10, "Palazzo of Wonders", 15, 30, 7, 16, "MAIN_STREET", 4000000, 60000, "ShopMainStreet2"),
 ]
 
 ARTICLES = [
