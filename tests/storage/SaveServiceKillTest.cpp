@@ -64,14 +64,15 @@ TEST(SaveServiceKillTest, EveryKillDuringSavingLeavesAWholeSave) {
     for (int round = 0; round < 25; ++round) {
         const pid_t child = StartSaving(folder.Path());
         ASSERT_GT(child, 0);
-        if (round == 0)
-            while (!fs::exists(save))
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The first kill comes once there is a save to keep.
+        for (int wait = 0; round == 0 && !fs::exists(save) && wait < 10'000; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(delays)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself in round " << round;
+        ASSERT_TRUE(fs::exists(save)) << "the saving child wrote no save";
 
         EXPECT_TRUE(isWhole(Slurp(save))) << "round " << round;
         if (fs::exists(backup)) {
