@@ -35,6 +35,7 @@
 #include "storage/FilePreferenceStore.h"
 #include "storage/OptionsService.h"
 #include "storage/PackagedData.h"
+#include "storage/SaveService.h"
 #include "text/LocalizationService.h"
 
 namespace {
@@ -109,6 +110,8 @@ void Play(const RunOptions& options) {
     text::LocalizationService::Instance();
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
     backend.Run();
+    // The last save may still be on its way to the disk.
+    storage::SaveService::WaitForWrites();
     engine.Scene().Clear();
     rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});

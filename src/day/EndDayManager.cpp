@@ -69,9 +69,10 @@ void EndDayManager::Initialize() {
     WriteDailyRows();
     SetMoveIn(true);
     auto& gameManager = *rules::GameManager::Instance();
-    if (!gameManager.SaveGame(false))
+    gameManager.SaveGame(false, [] {
         rules::GameManager::PrintErrorWindow(text::WindowTexts::GetSavegameIssueDescription(),
                                              SAVE_ALERT_CODE);
+    });
     const bool lastDayOfWeek = Utils::IsLastDayOfWeek(gameManager.Game().Day());
     if (weeklyStats)
         weeklyStats->SetActive(lastDayOfWeek);

@@ -4,6 +4,7 @@
 #include "day/MainGameDirector.h"
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
+#include "storage/SaveService.h"
 #include "text/WindowTexts.h"
 
 namespace korv::day {
@@ -73,6 +74,20 @@ void GameManagerHost::Awake() {
     hooks.clock = links.get();
     hooks.errorWindow = links.get();
     manager = std::make_unique<rules::GameManager>(hooks);
+}
+
+void GameManagerHost::Start() {
+    if (manager)
+        StartRoutine(TellSaveResults());
+}
+
+engine::Routine GameManagerHost::TellSaveResults() {
+    // A named wait: a temporary one in a loop is destroyed twice by g++ 12's coroutines.
+    engine::WaitUntil finished{[] { return storage::SaveService::HasWriteResults(); }};
+    for (;;) {
+        co_await finished;
+        storage::SaveService::DispatchWriteResults();
+    }
 }
 
 void GameManagerHost::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
+#include "engine/Routine.h"
 #include "rules/GameManager.h"
 
 namespace korv::day {
@@ -21,9 +22,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    /// Carries what the save writer tells into the game on the main thread, once a frame.
+    engine::Routine TellSaveResults();
+
     class Links;
     std::unique_ptr<Links> links;
     std::unique_ptr<rules::GameManager> manager;

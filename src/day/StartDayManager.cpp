@@ -76,9 +76,10 @@ void StartDayManager::StartNewDayWork() {
     ResolveTasks();
     if (hooks.journal)
         hooks.journal->GenerateAds(game);
-    if (!gameManager.SaveGame(data::Utils::IsFirstDayOfWeek(game.Day())))
+    gameManager.SaveGame(data::Utils::IsFirstDayOfWeek(game.Day()), [] {
         rules::GameManager::PrintErrorWindow(text::WindowTexts::GetSavegameIssueDescription(),
                                              SAVE_ALERT_CODE);
+    });
     auto& stats = game.GameStats();
     data::AnalyticsService::DayStarted(
         game.Day(), game.InfiniteMode(), game.Cash(), static_cast<int>(game.Shop().InventoryList().size()),

@@ -47,6 +47,7 @@ GameManager::GameManager(GameManagerHooks hooks) : hooks(hooks) {
 GameManager::~GameManager() {
     if (instance == this)
         instance = nullptr;
+    storage::SaveService::WaitForWrites();
 }
 
 data::Game& GameManager::Game() {
@@ -83,14 +84,18 @@ void GameManager::LoadGame(data::Game loaded) {
     ResetTrackedTime();
 }
 
-bool GameManager::SaveGame(bool updateBackup) {
+bool GameManager::SaveGame(bool updateBackup, std::function<void()> whenFailed) {
     data::Game& current = Game();
     if (auto language = data::DisplayLanguage::CurrentName(); language && *language != current.Language())
         current.SetLanguage(*language);
     const float now = ClockNow();
     current.IncrementTimePlayed(now - lastTrackedTimePlaying);
     lastTrackedTimePlaying = now;
-    return storage::SaveService::SaveGame(current, updateBackup);
+    if (storage::SaveService::SaveGameInBackground(current, updateBackup, whenFailed))
+        return true;
+    if (whenFailed)
+        whenFailed();
+    return false;
 }
 
 void GameManager::DeleteSaveGame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,7 @@ public:
 
     /// Becomes the instance unless one is already in place; starts counting play time.
     explicit GameManager(GameManagerHooks hooks = {});
+    /// Waits for the saves still being written, so none is lost with the manager.
     ~GameManager() override;
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
@@ -56,8 +58,10 @@ public:
     void StartNewGame();
     /// Makes the loaded record the current one; play time counts from now.
     void LoadGame(data::Game loaded);
-    /// Brings the language and the play time up to date and writes the save; false when it failed.
-    bool SaveGame(bool updateBackup);
+    /// Brings the language and the play time up to date and hands the save to the writer thread.
+    /// `whenFailed` runs on the main thread when the game does not reach the disk: at once, with
+    /// false returned, when it cannot be saved at all, else when the writer tells of the failure.
+    bool SaveGame(bool updateBackup, std::function<void()> whenFailed = {});
     void DeleteSaveGame();
 
     /// The day advances, the day's lists and statistics are emptied, the allowances set, and

@@ -37,16 +37,34 @@ bool IsTemporaryOf(const std::string& candidate, const std::string& prefix) {
     return suffix.empty() || suffix == "-journal";
 }
 
-void WriteAndSync(const fs::path& path, std::string_view bytes) {
+void Fault(const fs::path& target, AtomicFile::Step step) {
+    if (FaultSlot())
+        FaultSlot()(target, step);
+}
+
+void WriteAndSync(const fs::path& path, const fs::path& target, std::string_view bytes) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
-    bool ok = (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) &&
-              std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    int error = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok)
-        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(error));
+    std::string failure;
+    try {
+        Fault(target, AtomicFile::Step::WRITE);
+        if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) ||
+            std::fflush(file) != 0) {
+            failure = "cannot write " + path.string() + ": " + std::strerror(errno);
+        } else {
+            Fault(target, AtomicFile::Step::SYNC);
+            if (::fsync(fileno(file)) != 0)
+                failure = "cannot sync " + path.string() + ": " + std::strerror(errno);
+        }
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
+    if (std::fclose(file) != 0 && failure.empty())
+        failure = "cannot write " + path.string() + ": " + std::strerror(errno);
+    if (!failure.empty())
+        throw std::runtime_error(failure);
 }
 
 }  // namespace
@@ -95,9 +113,8 @@ void AtomicFile::Write(const fs::path& target, std::string_view bytes) {
     fs::path temporary = TemporaryFor(target);
     std::error_code ec;
     try {
-        WriteAndSync(temporary, bytes);
-        if (FaultSlot())
-            FaultSlot()(target);
+        WriteAndSync(temporary, target, bytes);
+        Fault(target, Step::RENAME);
         fs::rename(temporary, target);
     } catch (...) {
         fs::remove(temporary, ec);

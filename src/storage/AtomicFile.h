@@ -18,10 +18,12 @@ public:
     /// and no temporary file is left.
     static void Write(const std::filesystem::path& target, std::string_view bytes);
 
-    /// Called with the target of every write once the temporary file is written and before it
-    /// replaces the target; throwing there makes the write fail half-way, as a medium that is
-    /// full or read-only does. For tests of the failure paths; none by default.
-    using WriteFault = std::function<void(const std::filesystem::path& target)>;
+    /// The steps of a write that a medium can refuse.
+    enum class Step { WRITE, SYNC, RENAME };
+    /// Called with the target of every write before each step; throwing there makes that step
+    /// fail, as a medium that is full, failing or read-only does. For tests of the failure paths;
+    /// none by default.
+    using WriteFault = std::function<void(const std::filesystem::path& target, Step step)>;
     static void SetWriteFault(WriteFault fault);
 
     /// A new temporary name beside the target, for writers that fill the file themselves.

@@ -138,9 +138,13 @@ fs::path DataFolders::Intended() {
 }
 
 std::optional<fs::path> DataFolders::Locate(const std::string& name) {
+    return LocateIn(Candidates(), name);
+}
+
+std::optional<fs::path> DataFolders::LocateIn(const std::vector<fs::path>& folders, const std::string& name) {
     if (name.empty())
         return std::nullopt;
-    for (const auto& folder : Candidates()) {
+    for (const auto& folder : folders) {
         std::error_code ec;
         if (fs::is_regular_file(folder / name, ec))
             return folder;

@@ -26,6 +26,9 @@ public:
     static std::filesystem::path Intended();
     /// The first folder, in list order, holding the name.
     static std::optional<std::filesystem::path> Locate(const std::string& name);
+    /// The same in a list of folders taken earlier (the save writer's, fixed when the save was made).
+    static std::optional<std::filesystem::path> LocateIn(const std::vector<std::filesystem::path>& folders,
+                                                         const std::string& name);
     /// Where a file of that name is read and written: where it already is, else in the first folder;
     /// none when no folder passed the test.
     static std::optional<std::filesystem::path> PathFor(const std::string& name);

@@ -15,15 +15,17 @@ namespace {
 // become U+FFFD and the rest of the game is kept.
 std::optional<std::string> Dump(const data::Game& game, const char* errorCode) {
     try {
-        const Json json = RecordJson::Write(game);
+        std::string json;
         try {
-            return json.dump();
+            RecordJson::Append(json, game, RecordJson::BadText::FAIL);
         } catch (const Json::type_error& e) {
             Log::Warning(
                 std::string("A text of the game is not UTF-8, its bad bytes are written as U+FFFD: ") +
                 e.what());
-            return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+            json.clear();
+            RecordJson::Append(json, game, RecordJson::BadText::REPLACE);
         }
+        return json;
     } catch (const std::exception& e) {
         Log::Error(e.what());
         AnalyticsService::ReportError(errorCode, e.what());

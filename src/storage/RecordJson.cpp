@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace korv::storage {
@@ -14,25 +15,143 @@ std::string Found(const ParsedJson& json) {
 
 }  // namespace
 
-// A float goes out as its shortest decimal text (0.1, not 0.100000001), which reads back as
-// the same float.
-Json RecordJson::WriteFloat(float value) {
-    if (!std::isfinite(value))
-        return Json(static_cast<double>(value));
-    char text[32];
+void RecordJson::AppendInt(std::string& out, int value) {
+    char text[16];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    out.append(text, written.ptr);
+}
+
+// A float goes out as its shortest decimal text (0.1, not 0.100000001), read as a double and
+// written as the library writes doubles, so it reads back as the same float.
+void RecordJson::AppendFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[64];
     auto written = std::to_chars(text, text + sizeof text, value);
     double shortest = 0.0;
     std::from_chars(text, written.ptr, shortest);
-    return Json(shortest);
+    char* end = nlohmann::detail::to_chars(text, text + sizeof text, shortest);
+    out.append(text, end);
 }
 
-Json RecordJson::WriteColor(const data::Color& color) {
-    Json json = Json::object();
-    json["r"] = WriteFloat(color.r);
-    json["g"] = WriteFloat(color.g);
-    json["b"] = WriteFloat(color.b);
-    json["a"] = WriteFloat(color.a);
-    return json;
+void RecordJson::AppendColor(std::string& out, const data::Color& color) {
+    out += "{\"r\":";
+    AppendFloat(out, color.r);
+    out += ",\"g\":";
+    AppendFloat(out, color.g);
+    out += ",\"b\":";
+    AppendFloat(out, color.b);
+    out += ",\"a\":";
+    AppendFloat(out, color.a);
+    out += '}';
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the front, 0 when there is none.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (byte(i) < low || byte(i) > high)
+            return 0;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
+// The library's two-character escapes; none for any other byte.
+const char* ShortEscape(unsigned char byte) {
+    switch (byte) {
+        case '\b':
+            return "\\b";
+        case '\t':
+            return "\\t";
+        case '\n':
+            return "\\n";
+        case '\f':
+            return "\\f";
+        case '\r':
+            return "\\r";
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        default:
+            return nullptr;
+    }
+}
+
+// The text escaped as the library escapes it without ensure_ascii; false when it is not UTF-8.
+// Runs of bytes that need no escape are copied whole.
+bool AppendEscaped(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    std::size_t run = 0;
+    std::size_t i = 0;
+    const auto flush = [&] { out.append(text.substr(run, i - run)); };
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            const std::size_t length = SequenceLength(text.substr(i));
+            if (length == 0) {
+                out.resize(start);
+                return false;
+            }
+            i += length;
+            continue;
+        }
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            ++i;
+            continue;
+        }
+        flush();
+        if (const char* escape = ShortEscape(byte)) {
+            out += escape;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        }
+        run = ++i;
+    }
+    flush();
+    return true;
+}
+
+}  // namespace
+
+// A text that is not UTF-8 goes through the library itself, so its error or its replacement
+// bytes are exactly the library's.
+void RecordJson::AppendString(std::string& out, const std::string& text, BadText badText) {
+    out += '"';
+    if (AppendEscaped(out, text)) {
+        out += '"';
+        return;
+    }
+    out.pop_back();
+    const Json value(text);
+    out += badText == BadText::REPLACE ? value.dump(-1, ' ', false, Json::error_handler_t::replace)
+                                       : value.dump();
 }
 
 bool RecordJson::ReadBool(const ParsedJson& json) {

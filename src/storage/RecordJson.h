@@ -16,7 +16,7 @@
 
 namespace korv::storage {
 
-/// The save's JSON as written: keys in field order.
+/// The save's JSON as a tree with its keys in field order (the written form, as tests read it).
 using Json = nlohmann::ordered_json;
 /// The save's JSON as read: the keys are looked up by name, so their order does not matter.
 using ParsedJson = nlohmann::json;
@@ -43,8 +43,15 @@ concept SavedRecord = requires(const T& record) {
 /// fixed array of the wrong length raise SaveFormatError with the field's path.
 class RecordJson {
 public:
+    /// What becomes of a text that is not UTF-8: the write fails (as the library's serializer
+    /// throws), or its bad bytes become U+FFFD as the library replaces them.
+    enum class BadText { FAIL, REPLACE };
+
+    /// Appends the value's compact JSON to the text: byte for byte what the library's serializer
+    /// writes for it, without building its tree. Throws Json::type_error for a text that is not
+    /// UTF-8 unless told to replace its bad bytes.
     template <class T>
-    static Json Write(const T& value);
+    static void Append(std::string& out, const T& value, BadText badText);
 
     template <class T>
     static void Read(const ParsedJson& json, T& value) {
@@ -80,8 +87,10 @@ private:
     template <class Sequence>
     static void ReadElements(const ParsedJson& json, Sequence& values);
 
-    static Json WriteFloat(float value);
-    static Json WriteColor(const data::Color& color);
+    static void AppendInt(std::string& out, int value);
+    static void AppendFloat(std::string& out, float value);
+    static void AppendColor(std::string& out, const data::Color& color);
+    static void AppendString(std::string& out, const std::string& text, BadText badText);
     static bool ReadBool(const ParsedJson& json);
     static int ReadInt(const ParsedJson& json);
     static float ReadFloat(const ParsedJson& json);
@@ -94,38 +103,46 @@ private:
 };
 
 template <class T>
-Json RecordJson::Write(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>) {
-        return Json(value);
+void RecordJson::Append(std::string& out, const T& value, BadText badText) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, int>) {
+        AppendInt(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value, badText);
     } else if constexpr (std::is_enum_v<T>) {
-        return Json(static_cast<int>(value));
+        AppendInt(out, static_cast<int>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-        return WriteFloat(value);
+        AppendFloat(out, value);
     } else if constexpr (std::is_same_v<T, data::Color>) {
-        return WriteColor(value);
+        AppendColor(out, value);
     } else if constexpr (IsOptional<T>::value) {
-        return value ? Write(*value) : Write(typename T::value_type{});
+        value ? Append(out, *value, badText) : Append(out, typename T::value_type{}, badText);
     } else if constexpr (IsShared<T>::value) {
-        return value ? Write(*value) : Write(typename T::element_type{});
+        value ? Append(out, *value, badText) : Append(out, typename T::element_type{}, badText);
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
-        Json list = Json::array();
-        list.get_ref<Json::array_t&>().reserve(value.size());
-        for (const auto& element : value)
-            list.push_back(Write(element));
-        return list;
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first)
+                out += ',';
+            first = false;
+            Append(out, element, badText);
+        }
+        out += ']';
     } else {
         static_assert(SavedRecord<T>, "a saved field must be a value, a list or a record with VisitFields");
-        Json record = Json::object();
-        // The names are distinct, so each field is appended without the map's lookup; the room is
-        // made first, as growing would copy every nested value (the keys are const).
-        auto& fields = static_cast<Json::object_t::Container&>(record.get_ref<Json::object_t&>());
-        std::size_t count = 0;
-        value.VisitFields([&count](std::string_view, const auto&) { ++count; });
-        fields.reserve(count);
-        value.VisitFields([&fields](std::string_view name, const auto& field) {
-            fields.emplace_back(std::string(name), Write(field));
+        out += '{';
+        bool first = true;
+        // Field names are plain identifiers: they need no escaping.
+        value.VisitFields([&](std::string_view name, const auto& field) {
+            out += first ? "\"" : ",\"";
+            first = false;
+            out += name;
+            out += "\":";
+            Append(out, field, badText);
         });
-        return record;
+        out += '}';
     }
 }
 

@@ -1,7 +1,5 @@
 #include "storage/SaveService.h"
 
-#include <unicode/unistr.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -11,23 +9,23 @@
 #include "data/Utils.h"
 #include "storage/AtomicFile.h"
 #include "storage/DataFolders.h"
+#include "storage/ErrorReports.h"
 #include "storage/GameJson.h"
+#include "storage/SaveScramble.h"
+#include "storage/SaveWriter.h"
 
 namespace korv::storage {
 
 using data::AnalyticsService;
 using data::Log;
 namespace fs = std::filesystem;
+using Folders = std::vector<fs::path>;
 
 namespace {
 
 char16_t& KeySlot() {
     static char16_t key = SaveService::DEFAULT_SCRAMBLE_KEY;
     return key;
-}
-
-void WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
-    AtomicFile::Write(target, std::string_view(data, size));
 }
 
 struct WriteCodes {
@@ -37,9 +35,14 @@ struct WriteCodes {
     const char* finalError;
 };
 
+constexpr WriteCodes TEXT_CODES{"SAVE_TEXT1", "SAVE_TEXT2", "SAVE_TEXT3",
+                                "couldn't save text file to any persistent data path"};
+constexpr WriteCodes DATA_CODES{"SAVE_DATA1", "SAVE_DATA2", "SAVE_DATA3",
+                                "couldn't save data to any persistent data path"};
+
 // Drops stale copies that a failed folder still holds, so the new file is the one found next time.
-void RemoveEarlierCopies(const std::string& name, const fs::path& written) {
-    for (const auto& folder : DataFolders::Candidates()) {
+void RemoveEarlierCopies(const Folders& folders, const std::string& name, const fs::path& written) {
+    for (const auto& folder : folders) {
         if (folder == written)
             return;
         std::error_code ec;
@@ -47,37 +50,48 @@ void RemoveEarlierCopies(const std::string& name, const fs::path& written) {
     }
 }
 
-bool WriteWithFallback(const std::string& name, const char* data, std::size_t size, const WriteCodes& codes) {
-    if (auto folder = DataFolders::Locate(name)) {
+// The writers' rule over a list of folders; the reports are the caller's to send, so that the
+// writer thread can hand them to the main thread.
+bool WriteWithFallback(const Folders& folders, const std::string& name, std::string_view bytes,
+                       const WriteCodes& codes, ErrorReports& reports) {
+    if (auto folder = DataFolders::LocateIn(folders, name)) {
         fs::path path = *folder / name;
         try {
-            WriteAtomically(path, data, size);
+            AtomicFile::Write(path, bytes);
             return true;
         } catch (const std::exception& e) {
             Log::Warning("couldn't save data to: " + path.string());
             Log::Error(e.what());
-            AnalyticsService::ReportError(codes.existing, e.what());
+            reports.Add(codes.existing, e.what());
         }
     }
-    for (const auto& folder : DataFolders::Candidates()) {
+    for (const auto& folder : folders) {
         fs::path path = folder / name;
         try {
             if (!fs::exists(path.parent_path())) {
                 Log::Info("creating directory: " + path.parent_path().string());
                 fs::create_directories(path.parent_path());
             }
-            WriteAtomically(path, data, size);
-            RemoveEarlierCopies(name, folder);
+            AtomicFile::Write(path, bytes);
+            RemoveEarlierCopies(folders, name, folder);
             return true;
         } catch (const std::exception& e) {
             Log::Warning("couldn't save data to: " + path.string());
             Log::Error(e.what());
-            AnalyticsService::ReportError(codes.other, e.what());
+            reports.Add(codes.other, e.what());
         }
     }
-    AnalyticsService::ReportError(codes.none, "No persistent data path");
+    reports.Add(codes.none, "No persistent data path");
     Log::Error(codes.finalError);
     return false;
+}
+
+// The same, its reports sent at once.
+bool WriteNow(const std::string& name, std::string_view bytes, const WriteCodes& codes) {
+    ErrorReports reports;
+    const bool written = WriteWithFallback(DataFolders::Candidates(), name, bytes, codes, reports);
+    reports.Send();
+    return written;
 }
 
 std::string ReadWhole(const fs::path& path) {
@@ -99,9 +113,9 @@ std::string ReadPersistentFile(const std::string& name) {
     return ReadWhole(*path);
 }
 
-std::string PathText(const std::string& name) {
-    auto path = SaveService::GetPersistentFilePath(name);
-    return path ? path->string() : name;
+std::string PathText(const Folders& folders, const std::string& name) {
+    auto folder = DataFolders::LocateIn(folders, name);
+    return folder ? (*folder / name).string() : name;
 }
 
 // Copies the save beside itself under a name of its own before the backup replaces it.
@@ -117,20 +131,69 @@ void KeepReplacedSaveAside() {
     Log::Warning("savegame kept aside as: " + aside.string());
 }
 
-void RefreshBackup() {
+// The backup becomes the save that asked for it; its failure does not fail the save.
+void RefreshBackup(const Folders& folders, const std::string& save, ErrorReports& reports) {
     try {
-        if (!SaveService::BackupSavegameExists()) {
-            if (!SaveService::SaveTextFile(SaveService::BACKUP_SAVEGAME_FILENAME, SaveService::EMPTY_BACKUP))
+        if (!DataFolders::LocateIn(folders, SaveService::BACKUP_SAVEGAME_FILENAME)) {
+            if (!WriteWithFallback(folders, SaveService::BACKUP_SAVEGAME_FILENAME, SaveService::EMPTY_BACKUP,
+                                   TEXT_CODES, reports))
                 throw std::runtime_error("cannot create the backup file");
             Log::Info("Empty backup game created...");
         }
-        if (!SaveService::CopyPersistentFile(SaveService::SAVEGAME_FILENAME,
-                                             SaveService::BACKUP_SAVEGAME_FILENAME))
+        if (!WriteWithFallback(folders, SaveService::BACKUP_SAVEGAME_FILENAME, save, DATA_CODES, reports))
             throw std::runtime_error("cannot copy the savegame over the backup");
-        Log::Info("Backup game saved: " + PathText(SaveService::BACKUP_SAVEGAME_FILENAME));
+        Log::Info("Backup game saved: " + PathText(folders, SaveService::BACKUP_SAVEGAME_FILENAME));
     } catch (const std::exception& e) {
         Log::Error(e.what());
-        AnalyticsService::ReportError("CREATE_BACKUP", e.what());
+        reports.Add("CREATE_BACKUP", e.what());
+    }
+}
+
+// The file work of a save, on whichever thread runs it.
+bool WriteSave(const SaveWriter::Job& job, ErrorReports& reports) {
+    try {
+        if (!WriteWithFallback(job.folders, SaveService::SAVEGAME_FILENAME, job.save, TEXT_CODES, reports)) {
+            Log::Error("Game NOT saved!");
+            return false;
+        }
+        Log::Info("Game saved: " + PathText(job.folders, SaveService::SAVEGAME_FILENAME));
+        if (job.backup)
+            RefreshBackup(job.folders, *job.backup, reports);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        reports.Add("SAVE", e.what());
+        Log::Error("Game NOT saved!");
+        return false;
+    }
+}
+
+SaveWriter& Writer() {
+    static SaveWriter writer(WriteSave);
+    return writer;
+}
+
+// The game as the writer takes it; none, after logging and reporting, when it cannot be saved.
+std::optional<SaveWriter::Job> MakeJob(const data::Game& game, bool updateBackup) {
+    try {
+        GameJson::Validate(game);
+        auto json = GameJson::ToJson(game);
+        std::string scrambled = json ? SaveService::EncryptDecrypt(*json) : std::string();
+        if (scrambled.empty()) {
+            Log::Error("SaveTextFile trying to save an empty file, skipping save!");
+            AnalyticsService::ReportError("SAVE_SKIP", "SaveTextFile empty file");
+            Log::Error("Game NOT saved!");
+            return std::nullopt;
+        }
+        SaveWriter::Job job{DataFolders::Candidates(), std::move(scrambled), std::nullopt, {}};
+        if (updateBackup)
+            job.backup = job.save;
+        return job;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        AnalyticsService::ReportError("SAVE", e.what());
+        Log::Error("Game NOT saved!");
+        return std::nullopt;
     }
 }
 
@@ -141,23 +204,36 @@ bool IsTimestamp(const std::string& text) {
 }  // namespace
 
 bool SaveService::SaveGame(const data::Game& game, bool updateBackup) {
-    try {
-        GameJson::Validate(game);
-        auto json = GameJson::ToJson(game);
-        if (!SaveTextFile(SAVEGAME_FILENAME, json ? EncryptDecrypt(*json) : std::string())) {
-            Log::Error("Game NOT saved!");
-            return false;
-        }
-        Log::Info("Game saved: " + PathText(SAVEGAME_FILENAME));
-        if (updateBackup)
-            RefreshBackup();
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-        AnalyticsService::ReportError("SAVE", e.what());
-        Log::Error("Game NOT saved!");
+    WaitForWrites();
+    auto job = MakeJob(game, updateBackup);
+    if (!job)
         return false;
-    }
+    ErrorReports reports;
+    const bool saved = WriteSave(*job, reports);
+    reports.Send();
+    return saved;
+}
+
+bool SaveService::SaveGameInBackground(const data::Game& game, bool updateBackup, SaveFailed whenFailed) {
+    auto job = MakeJob(game, updateBackup);
+    if (!job)
+        return false;
+    job->whenFailed.push_back(std::move(whenFailed));
+    Writer().Submit(std::move(*job));
+    return true;
+}
+
+void SaveService::WaitForWrites() {
+    Writer().Wait();
+    Writer().Dispatch();
+}
+
+bool SaveService::HasWriteResults() {
+    return Writer().HasResults();
+}
+
+void SaveService::DispatchWriteResults() {
+    Writer().Dispatch();
 }
 
 std::optional<data::Game> SaveService::LoadGame() {
@@ -244,6 +320,7 @@ std::optional<data::Game> SaveService::SaveFromCloud(const std::string& json) {
 }
 
 std::optional<std::string> SaveService::ReadSaveGame() {
+    WaitForWrites();
     try {
         return EncryptDecrypt(ReadPersistentFile(SAVEGAME_FILENAME));
     } catch (const std::exception& e) {
@@ -254,6 +331,7 @@ std::optional<std::string> SaveService::ReadSaveGame() {
 }
 
 bool SaveService::SavegameExists() {
+    WaitForWrites();
     try {
         return PersistentFileExists(SAVEGAME_FILENAME);
     } catch (const std::exception& e) {
@@ -264,6 +342,7 @@ bool SaveService::SavegameExists() {
 }
 
 bool SaveService::BackupSavegameExists() {
+    WaitForWrites();
     try {
         return PersistentFileExists(BACKUP_SAVEGAME_FILENAME);
     } catch (const std::exception& e) {
@@ -298,7 +377,8 @@ void SaveService::ConvertSavegameInPlainText() {
     }
     try {
         if (SaveTextFile(SAVEGAME_PLAIN_TEXT_FILENAME, ReadSaveGame().value_or("")))
-            Log::Warning("Game converted in plain text: " + PathText(SAVEGAME_PLAIN_TEXT_FILENAME));
+            Log::Warning("Game converted in plain text: " +
+                         PathText(DataFolders::Candidates(), SAVEGAME_PLAIN_TEXT_FILENAME));
     } catch (const std::exception& e) {
         Log::Error(e.what());
         throw std::runtime_error(std::string("Game converted in plain text error: ") + e.what());
@@ -326,15 +406,12 @@ bool SaveService::SaveTextFile(const std::string& name, const std::string& text)
         AnalyticsService::ReportError("SAVE_SKIP", "SaveTextFile empty file");
         return false;
     }
-    return WriteWithFallback(
-        name, text.data(), text.size(),
-        {"SAVE_TEXT1", "SAVE_TEXT2", "SAVE_TEXT3", "couldn't save text file to any persistent data path"});
+    return WriteNow(name, text, TEXT_CODES);
 }
 
 bool SaveService::SaveData(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    return WriteWithFallback(
-        name, reinterpret_cast<const char*>(bytes.data()), bytes.size(),
-        {"SAVE_DATA1", "SAVE_DATA2", "SAVE_DATA3", "couldn't save data to any persistent data path"});
+    return WriteNow(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                    DATA_CODES);
 }
 
 std::optional<fs::path> SaveService::GetPersistentFilePath(const std::string& name) {
@@ -357,6 +434,7 @@ const std::vector<fs::path>& SaveService::persistentDataPaths() {
 }
 
 std::optional<std::string> SaveService::ReadTextFile(const std::string& name) {
+    WaitForWrites();
     try {
         return ReadPersistentFile(name);
     } catch (const std::exception&) {
@@ -368,9 +446,7 @@ bool SaveService::CopyPersistentFile(const std::string& from, const std::string&
     auto text = ReadTextFile(from);
     if (!text)
         return false;
-    return WriteWithFallback(
-        to, text->data(), text->size(),
-        {"SAVE_DATA1", "SAVE_DATA2", "SAVE_DATA3", "couldn't save data to any persistent data path"});
+    return WriteNow(to, *text, DATA_CODES);
 }
 
 bool SaveService::DeletePersistentFile(const std::string& name) {
@@ -382,22 +458,20 @@ bool SaveService::DeletePersistentFile(const std::string& name) {
 }
 
 std::string SaveService::EncryptDecrypt(const std::string& utf8Text) {
-    if (utf8Text.empty())
-        return {};
-    icu::UnicodeString units = icu::UnicodeString::fromUTF8(utf8Text);
-    const char16_t key = ScrambleKey();
-    const int32_t length = units.length();
-    char16_t* buffer = units.getBuffer(length);
-    for (int32_t i = 0; i < length; ++i)
-        buffer[i] = static_cast<char16_t>(buffer[i] ^ key);
-    units.releaseBuffer(length);
-    std::string out;
-    units.toUTF8String(out);
-    return out;
+    return SaveScramble::Apply(utf8Text, ScrambleKey());
 }
 
 void SaveService::SetWriteFault(WriteFault fault) {
-    AtomicFile::SetWriteFault(fault ? AtomicFile::WriteFault(fault) : AtomicFile::WriteFault());
+    // The writer may be in the middle of a write: the new fault counts from the next one.
+    WaitForWrites();
+    if (!fault) {
+        AtomicFile::SetWriteFault({});
+        return;
+    }
+    AtomicFile::SetWriteFault([fault](const fs::path& target, AtomicFile::Step step) {
+        if (step == AtomicFile::Step::RENAME)
+            fault(target);
+    });
 }
 
 char16_t SaveService::ScrambleKey() {

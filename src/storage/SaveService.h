@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,26 @@ public:
 
     /// Writes the game, scrambled, as the save; with `updateBackup` the backup then becomes a copy
     /// of it (a failure there is reported "CREATE_BACKUP" and does not fail the save). A game
-    /// that breaks the record's rules is not written: the last good save stays.
+    /// that breaks the record's rules is not written: the last good save stays. The file work is
+    /// done before it returns, after the saves handed to the writer thread.
     static bool SaveGame(const data::Game& game, bool updateBackup);
+    /// Called on the main thread when a save handed to the writer did not reach the disk.
+    using SaveFailed = std::function<void()>;
+    /// The same save with its file work on the writer thread, so the caller never waits for a
+    /// disk: the game is checked and encoded now, and a newer save handed over before the writer
+    /// took this one replaces it. False, after reporting, when the game cannot be saved at all
+    /// (nothing is handed over and `whenFailed` is not called); a write that fails later is
+    /// reported with the same codes on the main thread, then `whenFailed` is called.
+    static bool SaveGameInBackground(const data::Game& game, bool updateBackup, SaveFailed whenFailed = {});
+    /// Returns once every save handed to the writer is on disk or has failed, and tells what came
+    /// of them (DispatchWriteResults). Every operation below that reads, copies or deletes the
+    /// save or its backup waits so first; so does the game before it quits.
+    static void WaitForWrites();
+    /// True when a finished background save has not been told yet; cheap enough for every frame.
+    static bool HasWriteResults();
+    /// On the main thread: reports the background saves finished since the last call and calls the
+    /// `whenFailed` of each that failed.
+    static void DispatchWriteResults();
     /// The saved game; none when there is no save or it cannot be read or validated ("LOAD").
     static std::optional<data::Game> LoadGame();
     /// Puts the backup in place of the save and loads it, once the backup has been read and
@@ -73,7 +92,8 @@ public:
     /// Removes the file from the first folder that holds it; false when there was none.
     static bool DeletePersistentFile(const std::string& name);
 
-    /// Exclusive-or of every UTF-16 unit with the one-character key; applying it twice gives the text back.
+    /// Exclusive-or of every UTF-16 unit with the one-character key (SaveScramble); applying it twice
+    /// gives the text back.
     static std::string EncryptDecrypt(const std::string& utf8Text);
     /// The scramble key; a setting whose default keeps saves compatible.
     static char16_t ScrambleKey();
@@ -82,7 +102,8 @@ public:
 
     /// Called with the target path of every write of the data files (AtomicFile) after the temporary
     /// file is written and before it replaces the target; throwing there makes the write fail
-    /// half-way, the folder test's probe included. For tests of the failure paths.
+    /// half-way, the folder test's probe included. For tests of the failure paths; it takes effect
+    /// once the writer thread is idle.
     using WriteFault = void (*)(const std::filesystem::path& target);
     static void SetWriteFault(WriteFault fault);
 };

@@ -81,3 +81,33 @@ TEST(AtomicFileTest, EveryWriterClearsWhatACrashLeftOfItsFile) {
     }
     storage::DataFolders::Reset();
 }
+
+// A medium that refuses the write, the sync or the rename leaves the last good save as it was and
+// no temporary file beside it.
+TEST(AtomicFileTest, AFailedStepLeavesTheOldSaveAndNoTemporary) {
+    test::TempFolder folder;
+    storage::DataFolders::UseCandidates({folder.Path()});
+    ASSERT_TRUE(storage::SaveService::SaveGame(test::SmallGame(), false));
+    const fs::path save = folder / storage::SaveService::SAVEGAME_FILENAME;
+    std::ifstream in(save, std::ios::binary);
+    const std::string good(std::istreambuf_iterator<char>(in), {});
+    data::Game changed = test::SmallGame();
+    changed.SetReputation(90);
+    for (const AtomicFile::Step failing :
+         {AtomicFile::Step::WRITE, AtomicFile::Step::SYNC, AtomicFile::Step::RENAME}) {
+        AtomicFile::SetWriteFault([failing](const fs::path&, AtomicFile::Step step) {
+            if (step == failing)
+                throw std::runtime_error("the medium failed");
+        });
+        EXPECT_FALSE(storage::SaveService::SaveGame(changed, false)) << static_cast<int>(failing);
+        AtomicFile::SetWriteFault({});
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            left.push_back(entry.path().filename());
+        EXPECT_EQ(left, std::vector<fs::path>{storage::SaveService::SAVEGAME_FILENAME})
+            << static_cast<int>(failing);
+        std::ifstream kept(save, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), good) << static_cast<int>(failing);
+    }
+    storage::DataFolders::Reset();
+}

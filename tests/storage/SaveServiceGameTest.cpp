@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 
 #include "TempFolder.h"
 #include "data/AnalyticsService.h"
 #include "data/Log.h"
 #include "data/Platform.h"
+#include "storage/AtomicFile.h"
 #include "storage/DataFolders.h"
 #include "storage/GameJson.h"
 #include "storage/SaveService.h"
@@ -327,4 +330,92 @@ TEST_F(SaveServiceGameTest, ScreenshotIsStoredUnderItsTimestampOnly) {
     for (const char* bad : {"../../escape", "", "12/34"})
         EXPECT_FALSE(SaveService::SaveScreenshot(png, bad)) << bad;
     EXPECT_EQ(FilesIn(a_).size(), 1u);
+}
+
+// A save handed to the writer thread fails there: nothing is told until the main thread asks,
+// then the same codes and words as a save on the frame, and the caller's callback once.
+TEST_F(SaveServiceGameTest, BackgroundSaveFailureIsToldOnTheMainThreadWithTheSameCodes) {
+    data::Game game = test::SmallGame();
+    ASSERT_TRUE(SaveService::SaveGame(game, false));
+    const std::string good = Slurp(save_);
+    game.SetReputation(90);
+    int failures = 0;
+    {
+        ScopedFailingFile failing(SaveService::SAVEGAME_FILENAME);
+        ASSERT_TRUE(SaveService::SaveGameInBackground(game, true, [&failures] { ++failures; }));
+        EXPECT_EQ(failures, 0);
+        EXPECT_FALSE(sink_.HasError("SAVE_TEXT1"));
+        SaveService::WaitForWrites();
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(sink_.HasError("SAVE_TEXT1"));
+    EXPECT_TRUE(sink_.HasError("SAVE_TEXT3"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "Game NOT saved!"));
+    EXPECT_EQ(Slurp(save_), good);
+    EXPECT_FALSE(fs::exists(backup_));
+
+    data::Game broken = test::SmallGame();
+    broken.SetReputation(0);
+    EXPECT_FALSE(SaveService::SaveGameInBackground(broken, false, [&failures] { ++failures; }));
+    EXPECT_TRUE(sink_.HasError("SAVE"));
+    SaveService::WaitForWrites();
+    EXPECT_EQ(failures, 1);  // refused at once, never handed over
+}
+
+// While the writer is busy, later saves wait; only the newest of them is written, and a backup
+// asked for by one it replaced still becomes that save.
+TEST_F(SaveServiceGameTest, NewestWaitingSaveWinsAndKeepsTheBackupItReplaced) {
+    std::promise<void> started;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> saveWrites = 0;
+    storage::AtomicFile::SetWriteFault([&](const fs::path& target, storage::AtomicFile::Step step) {
+        if (target.filename() != SaveService::SAVEGAME_FILENAME || step != storage::AtomicFile::Step::WRITE)
+            return;
+        if (saveWrites++ == 0) {
+            started.set_value();
+            released.wait();
+        }
+    });
+    const auto withReputation = [](int reputation) {
+        data::Game game = test::SmallGame();
+        game.SetReputation(reputation);
+        return game;
+    };
+    int failures = 0;
+    ASSERT_TRUE(SaveService::SaveGameInBackground(withReputation(10), false));
+    started.get_future().wait();
+    ASSERT_TRUE(SaveService::SaveGameInBackground(withReputation(20), true, [&failures] { ++failures; }));
+    ASSERT_TRUE(SaveService::SaveGameInBackground(withReputation(30), false, [&failures] { ++failures; }));
+    release.set_value();
+    SaveService::WaitForWrites();
+    storage::AtomicFile::SetWriteFault({});
+
+    EXPECT_EQ(saveWrites, 2);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(SaveService::LoadGame()->Reputation(), 30);
+    EXPECT_EQ(SaveService::EncryptDecrypt(Slurp(backup_)), Json(withReputation(20)));
+}
+
+// A save written before the writer thread and the direct encoder came loads, and the same game
+// saves to the same bytes: texts with escapes and characters beyond the first plane, floats of
+// every size.
+TEST_F(SaveServiceGameTest, OldSaveLoadsAndTheSameGameSavesToTheSameBytes) {
+    const std::string old = Slurp(KORV_FIXTURES_DIR "/save/golden-game.dat");
+    ASSERT_FALSE(old.empty());
+    data::Game game =
+        test::SmallGame("Zo\xC3\xAB \"Q\" \\ \t\n \x01 \x7F \xF0\x9F\x8E\xB2 \xE2\x82\xAC \xEF\xBF\xBD");
+    game.SetTimePlayed(12345678.0f);
+    game.NpcAssetInfoList()[0]->SetScaleX(0.00001f);
+    game.NpcAssetInfoList()[0]->SetScaleY(3.0e10f);
+    ASSERT_TRUE(SaveService::SaveGame(game, false));
+    EXPECT_EQ(Slurp(save_), old);
+
+    Put(save_, old);
+    auto loaded = SaveService::LoadGame();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Pc().Nickname(), game.Pc().Nickname());
+    EXPECT_EQ(loaded->NpcAssetInfoList().at(0)->ScaleY(), 3.0e10f);
+    ASSERT_TRUE(SaveService::SaveGame(*loaded, false));
+    EXPECT_EQ(Slurp(save_), old);
 }

@@ -15,3 +15,7 @@ list(APPEND KORV_TEST_SOURCES
 list(APPEND KORV_TEST_SOURCES
   storage/AtomicFileTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  storage/SaveScrambleTest.cpp
+  storage/SaveServiceKillTest.cpp
+)
