@@ -14,6 +14,7 @@
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/GetTolmarWindowCanvas.h"
+#include "screens/menus/ShareManager.h"
 #include "services/RemoteConfigManager.h"
 #include "storage/OptionsService.h"
 #include "storage/SaveService.h"
@@ -52,11 +53,13 @@ void MainMenuManager::Describe(engine::TypeBuilder& type) {
 void MainMenuManager::Awake() {
     if (auto* button = gpgButton.Get())
         gpgNicknameText = button->GetComponentInChildren<engine::Text>(true);
-    // Sharing, the games service and the sequel notice come with the platform services; until
-    // they report themselves available their buttons stay hidden.
-    for (auto* hidden : {shareButton.Get(), gpgButton.Get(), goTolmarButton.Get()})
+    // The games service and the sequel notice come with the platform services; until they report
+    // themselves available their buttons stay hidden.
+    for (auto* hidden : {gpgButton.Get(), goTolmarButton.Get()})
         if (hidden)
             hidden->SetActive(false);
+    if (auto* share = shareButton.Get())
+        share->SetActive(ShareManager::IsShareEnabled());
     // The sequel button comes with the remote configuration's news of the sequel, labelled by it.
     auto* remote = services::RemoteConfigManager::Instance();
     if (auto* sequel = goTolmarButton.Get(); sequel && remote) {
@@ -210,7 +213,9 @@ void MainMenuManager::GPGButton() {
 }
 
 void MainMenuManager::ShareButton() {
-    data::Log::Info("Sharing is not available in this build");
+    data::AnalyticsService::SocialIconClicked(data::AnalyticsService::SocialType::SHARE_GAME);
+    if (auto* sharing = GetComponent<ShareManager>())
+        sharing->Share(data::ShareType::GAME);
 }
 
 void MainMenuManager::LoadStringFromCloud(std::string cloudData) {
