@@ -24,6 +24,8 @@
 #include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
+#include "services/GamesService.h"
+#include "services/LocalGamesService.h"
 #include "services/PlatformServices.h"
 #include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
@@ -47,6 +49,7 @@ struct RunOptions {
     int height = 0;
     std::optional<std::uint32_t> seed;
     std::string layoutDump;
+    std::string gamesServiceFolder;
 };
 
 /// "1280x720" as a width and a height; none for anything else.
@@ -72,6 +75,9 @@ void Play(const RunOptions& options) {
     day::RemoteHolidaySource holidays;
     rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
+    if (!options.gamesServiceFolder.empty())
+        services::GamesService::Use(std::make_shared<services::LocalGamesService>(
+            services::LocalGamesService::Settings{.folder = options.gamesServiceFolder}));
     // The journal offers the free gift only where the advertising manager shows rewarded videos.
     day::AdsFreeGiftAdvertising advertising;
     rules::ArticleGeneratorService::UseAdvertising(&advertising);
@@ -102,6 +108,8 @@ void Play(const RunOptions& options) {
     rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});
     rules::ArticleGeneratorService::UseAdvertising(nullptr);
+    // Its worker finishes what was asked before the run ends.
+    services::GamesService::Use(nullptr);
 }
 
 }  // namespace
@@ -121,11 +129,16 @@ int main(int argc, char** argv) {
     app.add_option(
         "--layout-dump", layoutDump,
         "Writes the controls' rectangles to FILE whenever the screen settles (with --development)");
+    std::string gamesServiceFolder;
+    app.add_option("--games-service-folder", gamesServiceFolder,
+                   "The local games service's folder, shared by runs as by devices (with --development)");
     CLI11_PARSE(app, argc, argv);
 
     RunOptions options;
-    if ((!windowSize.empty() || seed || !layoutDump.empty()) && !development) {
-        std::cerr << "--window-size, --seed and --layout-dump are development options: add --development.\n";
+    if ((!windowSize.empty() || seed || !layoutDump.empty() || !gamesServiceFolder.empty()) && !development) {
+        std::cerr
+            << "--window-size, --seed, --layout-dump and --games-service-folder are development options: "
+               "add --development.\n";
         return 2;
     }
     if (!windowSize.empty()) {
@@ -139,6 +152,7 @@ int main(int argc, char** argv) {
     }
     options.seed = seed;
     options.layoutDump = layoutDump;
+    options.gamesServiceFolder = gamesServiceFolder;
 
     data::PlatformProfile::Set(*data::PlatformProfile::Parse(platform), development);
     engine::EngineLog::SetSink([](engine::EngineLogLevel level, std::string_view message) {

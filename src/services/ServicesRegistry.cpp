@@ -3,6 +3,7 @@
 #include "services/AdsManager.h"
 #include "services/ConnectivityCheckerManager.h"
 #include "services/ExceptionManager.h"
+#include "services/GameServicesManager.h"
 #include "services/RemoteConfigManager.h"
 
 namespace korv::services {
@@ -12,6 +13,7 @@ void ServicesRegistry::Register(engine::ComponentRegistry& registry) {
     registry.Register<RemoteConfigManager>();
     registry.Register<AdsManager>();
     registry.Register<ConnectivityCheckerManager>();
+    registry.Register<GameServicesManager>();
 }
 
 }  // namespace korv::services

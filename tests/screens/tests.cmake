@@ -5,6 +5,7 @@ list(APPEND KORV_TEST_SOURCES
   screens/journal/JournalTest.cpp
   screens/journal/NotebookTest.cpp
   screens/menus/ConnectionProblemWindowCanvasTest.cpp
+  screens/menus/GPGWindowCanvasTest.cpp
   screens/shop/CharCustomizationCanvasTest.cpp
   screens/shop/CounterTest.cpp
   screens/shop/NPCAssetTest.cpp

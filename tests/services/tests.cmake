@@ -6,4 +6,5 @@ list(APPEND KORV_TEST_SOURCES
   services/AdsManagerTest.cpp
   services/ConnectivityCheckerManagerTest.cpp
   services/LinkOpenerTest.cpp
+  services/LocalGamesServiceTest.cpp
 )

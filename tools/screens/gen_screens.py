@@ -298,6 +298,33 @@ def generic_windows():
     template("RateUsWindowCanvas", window("RateUsWindowCanvas", "generic", [{"type": "RateUsWindowCanvas"}], rate_us))
 
 
+def gpg_window():
+    """The games-service window: the player's name in the band, sign-in, the cloud and the
+    service's screens."""
+    target = ("", "GPGWindowCanvas")
+
+    def content(w, h, band, band_y):
+        bw, bh, left, right = 560, 112, 180, w - 180 - 560
+        # The sign-in label says sign in or sign out: the window writes it.
+        login_label = node("Label", at(18, 6, bw - 36, bh - 26), [text(P.TYPE_BUTTON, P.LIGHT, bold=True, outline=2)])
+        return [title(w, band, band_y),
+                close_button(w - 132, band_y + (band - 104) // 2, [bind(*target, "XButton")]),
+                button("GPGLogin", at((w - bw) // 2, 230, bw, bh), "ButtonBlue", None,
+                       [bind(*target, "GPGLoginButton")], children=[login_label]),
+                button("GPGUploadToCloud", at(left, 440, bw, bh), "ButtonGreen", "labelUploadToCloud",
+                       [bind(*target, "UploadToCloud")], label_size=P.TYPE_SMALL + 4),
+                button("GPGDownloadFromCloud", at(right, 440, bw, bh), "ButtonGreen", "labelDownloadFromCloud",
+                       [bind(*target, "DownloadFromCloud", False)], label_size=P.TYPE_SMALL + 4),
+                button("GPGAchievements", at(left, 640, bw, bh), "ButtonWood", "labelAchievements",
+                       [bind(*target, "GPGAchievementsButton")], label_size=P.TYPE_SMALL + 4),
+                button("GPGLeaderboards", at(right, 640, bw, bh), "ButtonWood", "labelLeaderboards",
+                       [bind(*target, "GPGLeaderboardsButton")], label_size=P.TYPE_SMALL + 4)]
+    template("GPGWindowCanvas", window(
+        "GPGWindowCanvas", "big",
+        [{"type": "GPGWindowCanvas", "warningSound": {"bundle": "sounds", "clip": "warning"},
+          "overrideGameWindow": "GenericOkCancelWindowCanvas", "completedWindow": "GenericWindowCanvas"}], content))
+
+
 def options_window():
     target = ""
     w, h, band, band_y = 1600, 960, 120, 22
@@ -414,6 +441,7 @@ def managers(bundles=False):
     objects.append(node("MusicPlayer", None, [MUSIC]))
     objects.append(node("AdsManager", None, [{"type": "AdsManager"}]))
     objects.append(node("ConnectivityCheckerManager", None, [{"type": "ConnectivityCheckerManager"}]))
+    objects.append(node("GameServicesManager", None, [{"type": "GameServicesManager"}]))
     return objects
 
 
@@ -577,6 +605,7 @@ def credits():
 def main():
     fader()
     generic_windows()
+    gpg_window()
     options_window()
     preliminary()
     main_menu()

@@ -6,6 +6,7 @@
 #include "data/Log.h"
 #include "data/Utils.h"
 #include "engine/Engine.h"
+#include "services/GameServicesManager.h"
 #include "services/ShareSheet.h"
 #include "storage/DataFolders.h"
 #include "text/WindowTexts.h"
@@ -18,7 +19,10 @@ using services::ShareSheet;
 bool ShareManager::IsShareEnabled() {
     if (data::Utils::IsMobilePlatform())
         return true;
-    return false;
+    if (!data::Utils::IsWindows64PlatformOrTarget())
+        return false;
+    const services::GameServicesManager* games = services::GameServicesManager::Instance();
+    return games && games->Authenticated();
 }
 
 engine::PixelRegion ShareManager::ScreenshotRegion(int width, int height) {
