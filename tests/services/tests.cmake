@@ -6,5 +6,6 @@ list(APPEND KORV_TEST_SOURCES
   services/AdsManagerTest.cpp
   services/ConnectivityCheckerManagerTest.cpp
   services/LinkOpenerTest.cpp
+  services/AchievementServiceTest.cpp
   services/LocalGamesServiceTest.cpp
 )
