@@ -67,9 +67,6 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
 
 /// Builds the engine over the packaged data and runs the window until the player quits.
 void Play(const RunOptions& options) {
-    // The player's choices outlive the run: volumes, language, tips, the queue animation.
-    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
-    storage::ScopedPreferenceStore usePreferences(preferences);
     engine::Engine engine;
     day::DayRegistry::Register(engine.Registry());
     services::PlatformServices platformServices;

@@ -24,6 +24,8 @@ public:
     /// The latest year; reading an open-ended 3000 resolves it once, in this row (OpenEndedYear).
     int YearMax() const { return OpenEndedYear::Resolve(yearMax, yearMin); }
     void SetYearMax(int v) { yearMax = v; }
+    /// The latest year as the content stores it, 3000 still open: what the content's queries compare.
+    int StoredYearMax() const { return yearMax; }
 
 protected:
     /// The one-line debug text under the row's own type name.

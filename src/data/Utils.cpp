@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -85,6 +86,21 @@ icu::Locale LocaleOf(const CultureInfo& culture) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(culture.Name(), status);
     return U_SUCCESS(status) ? locale : icu::Locale::getUS();
+}
+
+// Building a formatter costs far more than using one, and prices are written every frame: one per
+// culture and thread (a formatter is immutable, but the map is not shared).
+const icu::number::LocalizedNumberFormatter& NumberFormatterOf(const CultureInfo& culture) {
+    thread_local std::map<std::string, icu::number::LocalizedNumberFormatter> formatters;
+    auto it = formatters.find(culture.Name());
+    if (it == formatters.end()) {
+        // Aligned grouping: the cultures that leave four digits ungrouped by default group them too.
+        auto formatter = icu::number::NumberFormatter::withLocale(LocaleOf(culture))
+                             .grouping(UNUM_GROUPING_ON_ALIGNED)
+                             .precision(icu::number::Precision::integer());
+        it = formatters.emplace(culture.Name(), std::move(formatter)).first;
+    }
+    return it->second;
 }
 
 icu::UnicodeString PatternOf(const icu::DateFormat* format) {
@@ -208,11 +224,8 @@ CultureInfo Utils::GetCurrentCultureInfo() {
 
 std::string Utils::GetLocalizedStringForNumber(int number) {
     UErrorCode status = U_ZERO_ERROR;
-    // Aligned grouping: the cultures that leave four digits ungrouped by default group them too.
-    const auto formatter = icu::number::NumberFormatter::withLocale(LocaleOf(GetCurrentCultureInfo()))
-                               .grouping(UNUM_GROUPING_ON_ALIGNED)
-                               .precision(icu::number::Precision::integer());
-    icu::UnicodeString text = formatter.formatInt(number, status).toString(status);
+    icu::UnicodeString text =
+        NumberFormatterOf(GetCurrentCultureInfo()).formatInt(number, status).toString(status);
     return U_SUCCESS(status) ? ToUtf8(text) : std::to_string(number);
 }
 

@@ -110,10 +110,10 @@ fs::path LocalGamesService::DefaultFolder() {
     return data.parent_path() / (data.filename().string() + "-games-service");
 }
 
-void LocalGamesService::Enqueue(std::function<std::function<void()>()> work) {
+void LocalGamesService::Enqueue(std::function<std::function<void()>()> work, std::function<void()> failed) {
     {
         std::lock_guard lock(mutex);
-        jobs.push_back({lastPoll + settings.answerDelaySeconds, std::move(work)});
+        jobs.push_back({lastPoll + settings.answerDelaySeconds, std::move(work), std::move(failed)});
     }
     wake.notify_all();
 }
@@ -133,6 +133,7 @@ void LocalGamesService::WorkerLoop() {
             deliver = job.work();
         } catch (const std::exception& e) {
             data::Log::Error(std::string("Games service: ") + e.what());
+            deliver = std::move(job.failed);
         }
         lock.lock();
         if (deliver)
@@ -167,22 +168,24 @@ void LocalGamesService::Activate() {
 }
 
 void LocalGamesService::Authenticate(Done done) {
-    Enqueue([this, done = std::move(done)]() -> std::function<void()> {
-        if (settings.signedOut)
-            return [done] { done(false); };
-        const fs::path file = settings.folder / PROFILE_FILENAME;
-        Json profile = ReadObject(file);
-        if (!profile.contains("displayName")) {
-            profile["displayName"] = settings.displayName;
-            WriteObject(file, profile);
-        }
-        std::string name = profile["displayName"].get<std::string>();
-        return [this, done, name] {
-            authenticated = true;
-            userName = name;
-            done(true);
-        };
-    });
+    Enqueue(
+        [this, done]() -> std::function<void()> {
+            if (settings.signedOut)
+                return [done] { done(false); };
+            const fs::path file = settings.folder / PROFILE_FILENAME;
+            Json profile = ReadObject(file);
+            if (!profile.contains("displayName")) {
+                profile["displayName"] = settings.displayName;
+                WriteObject(file, profile);
+            }
+            std::string name = profile["displayName"].get<std::string>();
+            return [this, done, name] {
+                authenticated = true;
+                userName = name;
+                done(true);
+            };
+        },
+        [done] { done(false); });
 }
 
 bool LocalGamesService::IsAuthenticated() const {
@@ -199,19 +202,23 @@ void LocalGamesService::SignOut() {
 }
 
 void LocalGamesService::ShowAchievementsUI() {
-    Enqueue([this]() -> std::function<void()> {
-        data::Log::Info("Games service achievements: " +
-                        ReadObject(settings.folder / ACHIEVEMENTS_FILENAME).dump());
-        return {};
-    });
+    Enqueue(
+        [this]() -> std::function<void()> {
+            data::Log::Info("Games service achievements: " +
+                            ReadObject(settings.folder / ACHIEVEMENTS_FILENAME).dump());
+            return {};
+        },
+        {});
 }
 
 void LocalGamesService::ShowLeaderboardUI() {
-    Enqueue([this]() -> std::function<void()> {
-        data::Log::Info("Games service leaderboards: " +
-                        ReadObject(settings.folder / LEADERBOARDS_FILENAME).dump());
-        return {};
-    });
+    Enqueue(
+        [this]() -> std::function<void()> {
+            data::Log::Info("Games service leaderboards: " +
+                            ReadObject(settings.folder / LEADERBOARDS_FILENAME).dump());
+            return {};
+        },
+        {});
 }
 
 namespace {
@@ -240,50 +247,65 @@ std::function<void()> Change(bool signedIn, bool failing, const fs::path& file,
 }  // namespace
 
 void LocalGamesService::ReportProgress(const std::string& achievementId, double progress, Done done) {
-    Enqueue([this, signedIn = authenticated, achievementId, progress, done = std::move(done)] {
-        return Change(
-            signedIn, settings.failing, settings.folder / ACHIEVEMENTS_FILENAME,
-            [&](Json& all) {
-                Json& entry = all[achievementId];
-                entry["revealed"] = true;
-                entry["unlocked"] = entry.value("unlocked", false) || progress >= 100;
-                entry["steps"] = entry.value("steps", 0);
-                return !achievementId.empty();
-            },
-            done);
-    });
+    Enqueue(
+        [this, signedIn = authenticated, achievementId, progress, done] {
+            return Change(
+                signedIn, settings.failing, settings.folder / ACHIEVEMENTS_FILENAME,
+                [&](Json& all) {
+                    Json& entry = all[achievementId];
+                    entry["revealed"] = true;
+                    entry["unlocked"] = entry.value("unlocked", false) || progress >= 100;
+                    entry["steps"] = entry.value("steps", 0);
+                    return !achievementId.empty();
+                },
+                done);
+        },
+        [done] {
+            if (done)
+                done(false);
+        });
 }
 
 void LocalGamesService::IncrementAchievement(const std::string& achievementId, int steps, Done done) {
-    Enqueue([this, signedIn = authenticated, achievementId, steps, done = std::move(done)] {
-        return Change(
-            signedIn, settings.failing, settings.folder / ACHIEVEMENTS_FILENAME,
-            [&](Json& all) {
-                if (achievementId.empty() || steps <= 0)
-                    return false;
-                Json& entry = all[achievementId];
-                entry["revealed"] = true;
-                entry["unlocked"] = entry.value("unlocked", false);
-                entry["steps"] = entry.value("steps", 0) + steps;
-                return true;
-            },
-            done);
-    });
+    Enqueue(
+        [this, signedIn = authenticated, achievementId, steps, done] {
+            return Change(
+                signedIn, settings.failing, settings.folder / ACHIEVEMENTS_FILENAME,
+                [&](Json& all) {
+                    if (achievementId.empty() || steps <= 0)
+                        return false;
+                    Json& entry = all[achievementId];
+                    entry["revealed"] = true;
+                    entry["unlocked"] = entry.value("unlocked", false);
+                    entry["steps"] = entry.value("steps", 0) + steps;
+                    return true;
+                },
+                done);
+        },
+        [done] {
+            if (done)
+                done(false);
+        });
 }
 
 void LocalGamesService::ReportScore(const std::string& leaderboardId, std::int64_t score, Done done) {
-    Enqueue([this, signedIn = authenticated, leaderboardId, score, done = std::move(done)] {
-        return Change(
-            signedIn, settings.failing, settings.folder / LEADERBOARDS_FILENAME,
-            [&](Json& all) {
-                if (leaderboardId.empty())
-                    return false;
-                if (!all.contains(leaderboardId) || all[leaderboardId].get<std::int64_t>() < score)
-                    all[leaderboardId] = score;
-                return true;
-            },
-            done);
-    });
+    Enqueue(
+        [this, signedIn = authenticated, leaderboardId, score, done] {
+            return Change(
+                signedIn, settings.failing, settings.folder / LEADERBOARDS_FILENAME,
+                [&](Json& all) {
+                    if (leaderboardId.empty())
+                        return false;
+                    if (!all.contains(leaderboardId) || all[leaderboardId].get<std::int64_t>() < score)
+                        all[leaderboardId] = score;
+                    return true;
+                },
+                done);
+        },
+        [done] {
+            if (done)
+                done(false);
+        });
 }
 
 std::optional<LocalGamesService::AchievementState> LocalGamesService::Achievement(
@@ -323,70 +345,78 @@ std::optional<GamesServiceStatus> Refusal(bool signedIn, bool failing, const std
 }  // namespace
 
 void LocalGamesService::ShowSelectSavedGameUI(const std::string&, SavedGameDone done) {
-    Enqueue([this, signedIn = authenticated, done = std::move(done)]() -> std::function<void()> {
-        const fs::path folder = settings.folder / SAVED_GAMES_FOLDER;
-        if (auto refused = Refusal(signedIn, settings.failing, folder))
-            return [done, status = *refused] { done(status, {}); };
-        std::vector<fs::path> games;
-        if (fs::is_directory(folder))
-            for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.path().extension() == ".json" && IsPlainIdentifier(entry.path().stem().string()))
-                    games.push_back(entry.path());
-        std::sort(games.begin(), games.end());
-        // With nothing to pick, the player can only close the picker.
-        if (games.empty())
-            return [done] { done(GamesServiceStatus::CANCELED, {}); };
-        SavedGameMetadata picked = MetadataOf(games.front().stem().string(), ReadObject(games.front()));
-        return [done, picked] { done(GamesServiceStatus::SUCCESS, picked); };
-    });
+    Enqueue(
+        [this, signedIn = authenticated, done]() -> std::function<void()> {
+            const fs::path folder = settings.folder / SAVED_GAMES_FOLDER;
+            if (auto refused = Refusal(signedIn, settings.failing, folder))
+                return [done, status = *refused] { done(status, {}); };
+            std::vector<fs::path> games;
+            if (fs::is_directory(folder))
+                for (const auto& entry : fs::directory_iterator(folder))
+                    if (entry.path().extension() == ".json" &&
+                        IsPlainIdentifier(entry.path().stem().string()))
+                        games.push_back(entry.path());
+            std::sort(games.begin(), games.end());
+            // With nothing to pick, the player can only close the picker.
+            if (games.empty())
+                return [done] { done(GamesServiceStatus::CANCELED, {}); };
+            SavedGameMetadata picked = MetadataOf(games.front().stem().string(), ReadObject(games.front()));
+            return [done, picked] { done(GamesServiceStatus::SUCCESS, picked); };
+        },
+        [done] { done(GamesServiceStatus::INTERNAL_ERROR, {}); });
 }
 
 void LocalGamesService::OpenSavedGame(const std::string& name, SavedGameDone done) {
-    Enqueue([this, signedIn = authenticated, name, done = std::move(done)]() -> std::function<void()> {
-        const auto file = SavedGamePath(name);
-        if (auto refused = Refusal(signedIn, settings.failing, file))
-            return [done, status = *refused] { done(status, {}); };
-        SavedGameMetadata opened = MetadataOf(name, ReadObject(*file));
-        return [done, opened] { done(GamesServiceStatus::SUCCESS, opened); };
-    });
+    Enqueue(
+        [this, signedIn = authenticated, name, done]() -> std::function<void()> {
+            const auto file = SavedGamePath(name);
+            if (auto refused = Refusal(signedIn, settings.failing, file))
+                return [done, status = *refused] { done(status, {}); };
+            SavedGameMetadata opened = MetadataOf(name, ReadObject(*file));
+            return [done, opened] { done(GamesServiceStatus::SUCCESS, opened); };
+        },
+        [done] { done(GamesServiceStatus::INTERNAL_ERROR, {}); });
 }
 
 void LocalGamesService::ReadSavedGameData(const SavedGameMetadata& game, BytesDone done) {
-    Enqueue([this, signedIn = authenticated, name = game.name,
-             done = std::move(done)]() -> std::function<void()> {
-        const auto file = SavedGamePath(name);
-        if (auto refused = Refusal(signedIn, settings.failing, file))
-            return [done, status = *refused] { done(status, {}); };
-        std::vector<std::uint8_t> bytes;
-        try {
-            bytes = Decode(ReadObject(*file).value("data", std::string()));
-        } catch (const std::exception& e) {
-            data::Log::Error(fmt::format("Games service cannot read saved game {}: {}", name, e.what()));
-            return [done] { done(GamesServiceStatus::INTERNAL_ERROR, {}); };
-        }
-        return [done, bytes = std::move(bytes)] { done(GamesServiceStatus::SUCCESS, bytes); };
-    });
+    Enqueue(
+        [this, signedIn = authenticated, name = game.name, done]() -> std::function<void()> {
+            const auto file = SavedGamePath(name);
+            if (auto refused = Refusal(signedIn, settings.failing, file))
+                return [done, status = *refused] { done(status, {}); };
+            std::vector<std::uint8_t> bytes;
+            try {
+                bytes = Decode(ReadObject(*file).value("data", std::string()));
+            } catch (const std::exception& e) {
+                data::Log::Error(fmt::format("Games service cannot read saved game {}: {}", name, e.what()));
+                return [done] { done(GamesServiceStatus::INTERNAL_ERROR, {}); };
+            }
+            return [done, bytes = std::move(bytes)] { done(GamesServiceStatus::SUCCESS, bytes); };
+        },
+        [done] { done(GamesServiceStatus::INTERNAL_ERROR, {}); });
 }
 
 void LocalGamesService::CommitUpdate(const SavedGameMetadata& game, double playedSeconds,
                                      const std::string& description, std::vector<std::uint8_t> bytes,
                                      StatusDone done) {
-    Enqueue([this, signedIn = authenticated, name = game.name, playedSeconds, description,
-             bytes = std::move(bytes), done = std::move(done)]() -> std::function<void()> {
-        const auto file = SavedGamePath(name);
-        if (auto refused = Refusal(signedIn, settings.failing, file))
-            return [done, status = *refused] { done(status); };
-        GamesServiceStatus status = GamesServiceStatus::SUCCESS;
-        try {
-            WriteObject(*file, Json{{"playedSeconds", playedSeconds},
-                                    {"description", description},
-                                    {"data", Encode(bytes)}});
-        } catch (const std::exception& e) {
-            data::Log::Error(fmt::format("Games service cannot write saved game {}: {}", name, e.what()));
-            status = GamesServiceStatus::INTERNAL_ERROR;
-        }
-        return [done, status] { done(status); };
-    });
+    Enqueue(
+        [this, signedIn = authenticated, name = game.name, playedSeconds, description,
+         bytes = std::move(bytes), done]() -> std::function<void()> {
+            const auto file = SavedGamePath(name);
+            if (auto refused = Refusal(signedIn, settings.failing, file))
+                return [done, status = *refused] { done(status); };
+            GamesServiceStatus status = GamesServiceStatus::SUCCESS;
+            try {
+                WriteObject(*file, Json{{"playedSeconds", playedSeconds},
+                                        {"description", description},
+                                        {"data", Encode(bytes)}});
+            } catch (const std::exception& e) {
+                data::Log::Error(fmt::format("Games service cannot write saved game {}: {}", name, e.what()));
+                status = GamesServiceStatus::INTERNAL_ERROR;
+            }
+            return [done, status] { done(status); };
+        },
+        [done] { done(GamesServiceStatus::INTERNAL_ERROR); });
 }
 
 }  // namespace korv::services

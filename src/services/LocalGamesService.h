@@ -85,13 +85,15 @@ private:
     struct Job {
         double dueAt = 0;
         std::function<std::function<void()>()> work;
+        /// The answer when the work throws: a damaged file still gets its request an answer.
+        std::function<void()> failed;
     };
     struct Answer {
         double dueAt = 0;
         std::function<void()> deliver;
     };
 
-    void Enqueue(std::function<std::function<void()>()> work);
+    void Enqueue(std::function<std::function<void()>()> work, std::function<void()> failed);
     void WorkerLoop();
 
     Settings settings;

@@ -44,6 +44,23 @@ std::optional<T> PickUniform(const std::vector<T>& rows) {
     return rows[Utils::getRandomIndexForList(static_cast<int>(rows.size()))];
 }
 
+// The rows of a rarity, read once and kept in the table's order.
+template <class Row, class Load>
+const std::vector<Row>& OfRarity(std::map<data::Rarity, std::vector<Row>>& cache, data::Rarity rarity,
+                                 Load load) {
+    auto it = cache.find(rarity);
+    if (it == cache.end())
+        it = cache.emplace(rarity, load(rarity)).first;
+    return it->second;
+}
+
+template <class Row, class Keep>
+std::vector<Row> Kept(const std::vector<Row>& rows, Keep keep) {
+    std::vector<Row> kept;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept), keep);
+    return kept;
+}
+
 std::optional<fs::path> InFirstFolder(const std::string& name) {
     auto first = DataFolders::First();
     std::error_code ec;
@@ -129,7 +146,7 @@ bool DataService::ConnectToDb() {
         auto path = SaveService::GetPersistentFilePath(DB_FILENAME);
         if (!path)
             throw DatabaseError(std::string("no ") + DB_FILENAME + " in the data folders");
-        auto connection = std::make_unique<SqliteConnection>(*path, SqliteConnection::OpenMode::Existing);
+        auto connection = std::make_unique<SqliteConnection>(*path, SqliteConnection::OpenMode::Immutable);
         CheckContentSchema(*connection);
         connection_ = std::move(connection);
         Log::Info("Database connected, Final PATH: " + path->string());
@@ -145,7 +162,7 @@ bool DataService::ConnectToDb() {
 bool DataService::ConnectToPackagedDb() {
     const fs::path path = INTERNAL_DB_PATH();
     try {
-        auto connection = std::make_unique<SqliteConnection>(path, SqliteConnection::OpenMode::ReadOnly);
+        auto connection = std::make_unique<SqliteConnection>(path, SqliteConnection::OpenMode::Immutable);
         CheckContentSchema(*connection);
         connection_ = std::move(connection);
         readOnly_ = true;
@@ -161,6 +178,10 @@ bool DataService::ConnectToPackagedDb() {
 void DataService::CloseConnection() {
     connection_.reset();
     baseItemsByRarity_.clear();
+    contextsByRarity_.clear();
+    personalitiesByRarity_.clear();
+    articles_.reset();
+    directEvents_.reset();
 }
 
 SqliteConnection& DataService::Db() const {
@@ -230,10 +251,7 @@ std::vector<data::BaseItem> DataService::FindAllBaseItemByRarity(Rarity rarity) 
 }
 
 const std::vector<data::BaseItem>& DataService::BaseItemsOfRarity(Rarity rarity) const {
-    auto it = baseItemsByRarity_.find(rarity);
-    if (it == baseItemsByRarity_.end())
-        it = baseItemsByRarity_.emplace(rarity, FindAllBaseItemByRarity(rarity)).first;
-    return it->second;
+    return OfRarity(baseItemsByRarity_, rarity, [this](Rarity r) { return FindAllBaseItemByRarity(r); });
 }
 
 std::optional<data::BaseItem> DataService::FindRandomBaseItemOfRarity(Rarity rarity, bool christmas,
@@ -297,9 +315,14 @@ std::vector<data::ItemContext> DataService::FindAllItemContextByRarityForYearRan
         .ToList();
 }
 
+// The same rows as the query of the year range, from the rows held in memory.
 std::optional<data::ItemContext> DataService::FindRandomContextOfRarity(Rarity rarity, int yearMin,
                                                                         int yearMax) const {
-    return PickUniform(FindAllItemContextByRarityForYearRange(rarity, yearMin, yearMax));
+    const auto& rows =
+        OfRarity(contextsByRarity_, rarity, [this](Rarity r) { return FindAllItemContextByRarity(r); });
+    return PickUniform(Kept(rows, [&](const data::ItemContext& row) {
+        return row.YearMin() <= yearMax && row.StoredYearMax() >= yearMin;
+    }));
 }
 
 std::vector<data::ItemPersonality> DataService::FindAllItemPersonalityByRarityForYearMin(Rarity rarity,
@@ -311,7 +334,10 @@ std::vector<data::ItemPersonality> DataService::FindAllItemPersonalityByRarityFo
 
 std::optional<data::ItemPersonality> DataService::FindRandomPersonalityOfRarity(Rarity rarity,
                                                                                 int yearMin) const {
-    return PickUniform(FindAllItemPersonalityByRarityForYearMin(rarity, yearMin));
+    const auto& rows = OfRarity(personalitiesByRarity_, rarity,
+                                [this](Rarity r) { return FindAllItemPersonalityByRarity(r); });
+    return PickUniform(
+        Kept(rows, [&](const data::ItemPersonality& row) { return row.StoredYearMax() >= yearMin; }));
 }
 
 std::vector<std::shared_ptr<const data::BaseShop>> DataService::GetAllBaseShop() const {
@@ -325,12 +351,23 @@ std::shared_ptr<const data::BaseShop> DataService::FindBaseShop(int id) const {
     return nullptr;
 }
 
+const std::vector<data::Article>& DataService::AllArticles() const {
+    if (!articles_)
+        articles_ = Query<data::Article>(Db()).ToList();
+    return *articles_;
+}
+
 data::Article DataService::FindArticle(int id) const {
-    return Query<data::Article>(Db()).Where(Col("Id") == id).First();
+    const auto& rows = AllArticles();
+    auto it =
+        std::find_if(rows.begin(), rows.end(), [id](const data::Article& row) { return row.Id() == id; });
+    if (it != rows.end())
+        return *it;
+    return Query<data::Article>(Db()).Where(Col("Id") == id).First();  // its error names the missing id
 }
 
 int DataService::CountAllArticle() const {
-    return Query<data::Article>(Db()).Count();
+    return static_cast<int>(AllArticles().size());
 }
 
 std::optional<data::Article> DataService::FindRandomArticle() const {
@@ -352,10 +389,12 @@ data::DirectEvent DataService::FindDirectEvent(int id) const {
 
 std::optional<data::DirectEvent> DataService::FindRandomDirectEvent(
     const std::vector<data::EventCondition>& conditions, bool isPositive, bool inWindow) const {
-    auto rows = Query<data::DirectEvent>(Db())
-                    .Where(Col("Positive") == isPositive && Col("InWindow") == inWindow &&
-                           Col("Condition").In(conditions))
-                    .ToList();
+    if (!directEvents_)
+        directEvents_ = FindAllDirectEvent();
+    auto rows = Kept(*directEvents_, [&](const data::DirectEvent& row) {
+        return row.Positive() == isPositive && row.InWindow() == inWindow &&
+               std::find(conditions.begin(), conditions.end(), row.Condition()) != conditions.end();
+    });
     if (rows.empty()) {
         Log::Info("No direct event with this conditions: positive=" + Utils::BoolToString(isPositive) +
                   ", window=" + Utils::BoolToString(inWindow) +

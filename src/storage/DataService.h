@@ -132,7 +132,14 @@ private:
     std::vector<std::string> allGeneralityMaleNamesList;
     std::vector<std::string> allGeneralityFemaleNamesList;
     std::vector<std::string> allGeneralitySurnamesList;
+    const std::vector<data::Article>& AllArticles() const;
+
+    // The content never changes during a run: the rows every day draws from are read once.
     mutable std::map<data::Rarity, std::vector<data::BaseItem>> baseItemsByRarity_;
+    mutable std::map<data::Rarity, std::vector<data::ItemContext>> contextsByRarity_;
+    mutable std::map<data::Rarity, std::vector<data::ItemPersonality>> personalitiesByRarity_;
+    mutable std::optional<std::vector<data::Article>> articles_;
+    mutable std::optional<std::vector<data::DirectEvent>> directEvents_;
 };
 
 }  // namespace korv::storage

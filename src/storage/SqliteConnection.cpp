@@ -2,15 +2,37 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
+
 #include "storage/DatabaseError.h"
 
 namespace korv::storage {
 
+namespace {
+
+// A file URI whose path keeps every byte of the name: anything but letters, digits and -._~/ is
+// percent-escaped, so no '?' or '#' in a folder name can add a parameter.
+std::string FileUri(const std::filesystem::path& path, const char* parameters) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || std::strchr("-._~/", c))
+            uri += static_cast<char>(c);
+        else
+            uri += {'%', HEX[c >> 4], HEX[c & 15]};
+    }
+    return uri + "?" + parameters;
+}
+
+}  // namespace
+
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, OpenMode mode) : path_(path) {
-    int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                           : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    int flags = mode == OpenMode::Immutable ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                : mode == OpenMode::Create  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                            : SQLITE_OPEN_READWRITE;
+    const std::string name = mode == OpenMode::Immutable ? FileUri(path, "immutable=1") : path.string();
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw DatabaseError("cannot open " + path.string() + ": " + message);

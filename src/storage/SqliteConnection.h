@@ -49,8 +49,9 @@ public:
         Existing,
         /// Read and write, making the file when it is missing (the importer's new database).
         Create,
-        /// Read only, a file that must already be there (the packaged database).
-        ReadOnly,
+        /// Read only, a file that must already be there and that nothing changes while it is open
+        /// (the content): SQLite then takes no locks and checks no journal on each statement.
+        Immutable,
     };
 
     SqliteConnection(const std::filesystem::path& path, OpenMode mode);

@@ -125,6 +125,17 @@ TEST(LocalGamesServiceTest, SavedGamesKeepTheirBytesAndAnAnswerWaitsForItsTime) 
     service.WaitIdle();
     service.Poll(20);
     EXPECT_EQ(damaged, GamesServiceStatus::INTERNAL_ERROR);
+
+    // A file that is no JSON at all still gets every request an answer.
+    std::ofstream(*service.SavedGamePath("KV_1"), std::ios::trunc) << "not json";
+    std::optional<GamesServiceStatus> opened, pickedStatus;
+    service.OpenSavedGame("KV_1", [&](GamesServiceStatus s, SavedGameMetadata) { opened = s; });
+    service.ShowSelectSavedGameUI("title",
+                                  [&](GamesServiceStatus s, SavedGameMetadata) { pickedStatus = s; });
+    service.WaitIdle();
+    service.Poll(25);
+    EXPECT_EQ(opened, GamesServiceStatus::INTERNAL_ERROR);
+    EXPECT_EQ(pickedStatus, GamesServiceStatus::INTERNAL_ERROR);
 }
 
 }  // namespace

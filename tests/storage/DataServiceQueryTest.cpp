@@ -217,11 +217,14 @@ TEST_F(DataServiceQueryTest, NamesDrawSexThenFirstNameThenSurname) {
 }
 
 TEST_F(DataServiceQueryTest, EmptyNamePoolsAndArticleTableGiveNoneWithAnError) {
+    // The content is opened as a file nothing changes: change it between connections.
+    service_.CloseConnection();
     {
         SqliteConnection raw(folders_.WorkingCopy(), SqliteConnection::OpenMode::Existing);
         raw.Execute("DELETE FROM Generality WHERE Sex = 1");
         raw.Execute("DELETE FROM Article");
     }
+    ASSERT_TRUE(service_.ConnectToDb());
     service_.LoadAllGenerality();
     data::LogCapture log;
     EXPECT_EQ(service_.FindRandomGenerality(data::Sex::F), std::nullopt);

@@ -183,3 +183,16 @@ TEST_F(DataServiceStartTest, ManagerIsTheOneInstanceAndClosesTheConnection) {
     EXPECT_EQ(DatabaseManager::Instance(), nullptr);
     EXPECT_TRUE(log_.Contains(LogLevel::Info, "Database connection was closed"));
 }
+
+// The content is opened through a file URI: a folder name with URI characters must name the same
+// folder, not add parameters or change the path.
+TEST_F(DataServiceStartTest, ADataFolderNamedWithUriCharactersStillConnects) {
+    test::TempFolder root;
+    const fs::path folder = root / "shop ?mode=rw#top %41ß";
+    DataFolders::UseCandidates({folder});
+    DataService service;
+    EXPECT_TRUE(service.IsConnected());
+    EXPECT_TRUE(log_.Contains(
+        LogLevel::Info, "Database connected, Final PATH: " + (folder / DataService::DB_FILENAME).string()));
+    EXPECT_FALSE(service.GetAllBaseShop().empty());
+}

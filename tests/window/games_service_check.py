@@ -107,7 +107,11 @@ def download(binary, out, service):
         game.key("Escape")
         game.scene("AA_MainMenu")
         game.click("Canvas/ContinueButton")
-        game.wait("the shop", lambda d: d["scene"] == "CB_MainGame", timeout=20)
+        game.wait("the shop", lambda d: d["scene"] == "CB_MainGame" and d["windows"], timeout=20)
+        # The saved start-of-day message and the tip, then the day's journal.
+        while game.dump()["windows"]:
+            game.click(game.dump()["windows"][-1] + "/GenericWindow/OkButton")
+            game.wait("the window closed", lambda d, n=len(game.dump()["windows"]): len(d["windows"]) < n)
         game.shot("cloud-continued")
         check(read_save(data)["day"] == DAY, "the continued game left its day")
     finally:

@@ -169,4 +169,9 @@ void GPGWindowCanvas::XButton() {
     Destroy(Owner());
 }
 
+void GPGWindowCanvas::CloseByBackButton() {
+    if (!processingWindow.Get())
+        XButton();
+}
+
 }  // namespace korv::screens::menus

@@ -35,7 +35,8 @@ public:
     void DownloadFromCloud(bool goAnyway);
     void GPGOperationSuccesful(bool isOk);
     void XButton();
-    void CloseByBackButton() { XButton(); }
+    /// Ignored while an operation's progress window is open: only its result closes that window.
+    void CloseByBackButton();
 
 protected:
     void Awake() override;

@@ -118,6 +118,9 @@ TEST_F(GPGWindowCanvasTest, SignInUploadThenDownloadOnAFreshDataFolderContinuesT
     ASSERT_TRUE(Backend().Click(std::string(WINDOW) + "GPGUploadToCloud"));
     Backend().Step();
     EXPECT_EQ(TextAt("GenericWindowCanvas/GenericWindow/Description"), WindowTexts::OperationInProgress());
+    Escape();
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"GPGWindowCanvas", "GenericWindowCanvas"}))
+        << "the back key leaves a running operation's windows alone";
     Run(1);
     EXPECT_EQ(Result(), WindowTexts::OperationCompleted());
     ASSERT_TRUE(fs::exists(Snapshot()));
