@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/Guid.h"
+#include "PackagedContent.h"
 #include "data/NPCType.h"
 #include "data/RandomStream.h"
 #include "rules/AuctionPricing.h"
@@ -16,36 +16,16 @@
 #include "sim/MassiveItemTest.h"
 #include "sim/PriceBandTally.h"
 #include "sim/RarityTally.h"
-#include "storage/DataFolders.h"
 #include "storage/DataService.h"
-#include "storage/DatabaseManager.h"
+
+#include "PackagedContent.h"
 
 using namespace korv;
 
 namespace {
 
-// The packaged database the build made, through a working copy in a scratch data folder.
-class SimulationContent {
-public:
-    SimulationContent()
-        : folder_(std::filesystem::temp_directory_path() / ("korv-bench-" + data::Guid::NewGuid())) {
-        storage::DataFolders::UseCandidates({folder_});
-        database_ = std::make_unique<storage::DatabaseManager>();
-    }
-    ~SimulationContent() {
-        database_.reset();
-        storage::DataFolders::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<storage::DatabaseManager> database_;
-};
-
 void EnsureSimulationContent() {
-    static SimulationContent content;
+    static bench::PackagedContent content;
 }
 
 }  // namespace
