@@ -8,4 +8,5 @@ list(APPEND KORV_TEST_SOURCES
 )
 list(APPEND KORV_TEST_SOURCES
   day/SaveFolderNoticeTest.cpp
+  day/DayGameServicesTest.cpp
 )
