@@ -307,7 +307,11 @@ def gpg_window():
         bw, bh, left, right = 560, 112, 180, w - 180 - 560
         # The sign-in label says sign in or sign out: the window writes it.
         login_label = node("Label", at(18, 6, bw - 36, bh - 26), [text(P.TYPE_BUTTON, P.LIGHT, bold=True, outline=2)])
-        return [title(w, band, band_y),
+        # The band holds the player's name or the longer not-signed-in sentence: body size keeps
+        # that on one line in every language.
+        heading = node("Title", at(60, band_y, w - 200, band),
+                       [text(P.TYPE_BODY, P.LIGHT, bold=True, outline=2)])
+        return [heading,
                 close_button(w - 132, band_y + (band - 104) // 2, [bind(*target, "XButton")]),
                 button("GPGLogin", at((w - bw) // 2, 230, bw, bh), "ButtonBlue", None,
                        [bind(*target, "GPGLoginButton")], children=[login_label]),
@@ -506,7 +510,7 @@ def main_menu():
                [bind(menu, "MainMenuManager", "ViewInfoButton")], label_size=P.TYPE_SMALL),
         button("GPGButton", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "position": [-40, 40],
                              "size": [420, 112]}, "ButtonBlue", None, [bind(menu, "MainMenuManager", "GPGButton")],
-               children=[node("Nickname", at(18, 6, 384, 86), [text(P.TYPE_SMALL, P.LIGHT, bold=True)])]),
+               children=[node("Nickname", at(18, 6, 384, 86), [text(P.TYPE_CAPTION, P.LIGHT, bold=True)])]),
         button("GoTolmarButton", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [40, 40],
                                   "size": [420, 112]}, "ButtonBrass", "mainMenuTolmarReleased",
                [bind(menu, "MainMenuManager", "GetTolmarButton")], label_color=P.INK, label_size=P.TYPE_SMALL + 4),

@@ -124,6 +124,13 @@ TEST_F(GPGWindowCanvasTest, SignInUploadThenDownloadOnAFreshDataFolderContinuesT
     Run(1);
     EXPECT_EQ(Result(), WindowTexts::OperationCompleted());
     ASSERT_TRUE(fs::exists(Snapshot()));
+    Escape();
+    ASSERT_TRUE(Backend().Click(std::string(WINDOW) + "GPGDownloadFromCloud"));
+    Run(0.1);
+    ASSERT_TRUE(Backend().Click("GenericOkCancelWindowCanvas/GenericWindow/CancelButton"));
+    Run(1);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"GPGWindowCanvas"})
+        << "cancelling the question starts nothing";
 
     // Another device: an empty data folder, the same service.
     const fs::path fresh = driver.DataFolder() / "other-device";
@@ -154,6 +161,10 @@ struct FailedDownload {
     const char* logged;
     const char* reported;
 };
+
+void PrintTo(const FailedDownload& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class GPGFailedDownloadTest : public GPGWindowCanvasTest,
                               public ::testing::WithParamInterface<FailedDownload> {};
@@ -246,6 +257,10 @@ struct SignIn {
     bool wishAfterAFailure;
     bool cloudWhileSignedOut;
 };
+
+void PrintTo(const SignIn& row, std::ostream* out) {
+    *out << data::PlatformProfile::Name(row.platform);
+}
 
 class GPGSignInTest : public GPGWindowCanvasTest, public ::testing::WithParamInterface<SignIn> {};
 
