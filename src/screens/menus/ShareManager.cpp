@@ -26,13 +26,15 @@ bool ShareManager::IsShareEnabled() {
 }
 
 engine::PixelRegion ShareManager::ScreenshotRegion(int width, int height) {
+    using data::GlobalConstants;
     const float ratio = static_cast<float>(width) / static_cast<float>(height);
-    if (ratio < DEFAULT_ASPECT_RATIO) {
+    if (ratio < GlobalConstants::DEFAULT_ASPECT_RATIO) {
         const int kept = static_cast<int>(std::nearbyint(static_cast<float>(width) * HEIGHT_PER_WIDTH));
         return {0, (height - kept) / 2, width, kept};
     }
-    if (ratio > DEFAULT_ASPECT_RATIO) {
-        const int kept = static_cast<int>(std::nearbyint(static_cast<float>(height) * DEFAULT_ASPECT_RATIO));
+    if (ratio > GlobalConstants::DEFAULT_ASPECT_RATIO) {
+        const int kept = static_cast<int>(
+            std::nearbyint(static_cast<float>(height) * GlobalConstants::DEFAULT_ASPECT_RATIO));
         return {(width - kept) / 2, 0, kept, height};
     }
     return {0, 0, width, height};

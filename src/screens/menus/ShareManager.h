@@ -14,7 +14,7 @@ namespace korv::screens::menus {
 class ShareManager : public engine::Component {
 public:
     static constexpr std::string_view TYPE_NAME = "ShareManager";
-    static constexpr float DEFAULT_ASPECT_RATIO = 1.7777778f;
+    /// The height a screenshot keeps of each pixel of width on a screen narrower than 16:9.
     static constexpr float HEIGHT_PER_WIDTH = 0.5625f;
     static constexpr const char* SCREENSHOT_SUFFIX = "_screenshot.png";
     static void Describe(engine::TypeBuilder&) {}
