@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, check, fresh  # noqa: E402
+from front_end_check import Failure, check, fresh, write_save  # noqa: E402
 from services_check import PhoneGame  # noqa: E402
 
 
@@ -32,13 +32,28 @@ def stand_in_opener(out):
 
 
 class LinkGame(PhoneGame):
-    def __init__(self, binary, out, data, name, path):
-        old = os.environ["PATH"]
-        os.environ["PATH"] = path + os.pathsep + old
-        try:
-            super().__init__(binary, out, data, name)
-        finally:
-            os.environ["PATH"] = old
+    """A development run on a phone profile whose link opener is the stand-in."""
+
+    def __init__(self, binary, out, data, name, path, platform="android"):
+        self.dump_path = os.path.join(out, name + "-dump.json")
+        self.log_path = os.path.join(out, name + ".log")
+        if os.path.exists(self.dump_path):
+            os.remove(self.dump_path)
+        env = dict(os.environ, XDG_DATA_HOME=data, PATH=path + os.pathsep + os.environ["PATH"])
+        self.process = subprocess.Popen(
+            [binary, "--platform", platform, "--development", "--seed", "7", "--layout-dump", self.dump_path],
+            env=env, stdout=open(self.log_path, "w"), stderr=subprocess.STDOUT)
+        self.out = out
+
+
+def opened_links(record, count):
+    end = time.time() + 5
+    while time.time() < end and (not os.path.exists(record) or len(open(record).readlines()) < count):
+        time.sleep(0.1)
+    if not os.path.exists(record):
+        return []
+    with open(record) as f:
+        return [line.rstrip("\n") for line in f]
 
 
 def outbox(data):
@@ -64,12 +79,7 @@ def share_and_links(binary, out):
         game.shot("information-window")
         game.click("DisclaimerWindowCanvas/GenericWindow/RoadmapButton")
         game.click("DisclaimerWindowCanvas/GenericWindow/PrivacyButton")
-        end = time.time() + 5
-        while time.time() < end and (not os.path.exists(record) or len(open(record).readlines()) < 2):
-            time.sleep(0.1)
-        check(os.path.exists(record), "the opener never started")
-        with open(record) as f:
-            opened = [line.rstrip("\n") for line in f]
+        opened = opened_links(record, 2)
         check(opened == ["1 https://korvastelle.example/roadmap", "1 https://korvastelle.example/privacy"],
               f"the opener got {opened}")
         game.key("Escape")
@@ -88,12 +98,40 @@ def share_and_links(binary, out):
         game.close()
 
 
+def rate_us(binary, out):
+    """A phone's game saved at the end of day 49: continuing it runs the end of day again, which
+    asks for a rating; Rate opens the store's review page and the question does not come back."""
+    data = fresh(out, "rate-us")
+    write_save(data, day=49, gamePhase=2)
+    with open(os.path.join(data, "korvastelle", "preferences.json"), "w") as f:
+        json.dump({"ANALYTICS_CONSENT": 0, "LOCALIZATION_ID": "English", "HIDE_END_DAY_TIP": 1}, f)
+    bin_folder, record = stand_in_opener(out)
+    game = LinkGame(binary, out, data, "rate-us", bin_folder, platform="iphone")
+    try:
+        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
+        game.key("Escape")
+        game.scene("AA_MainMenu")
+        game.click("Canvas/ContinueButton")
+        game.wait("the rate-us window", lambda d: d["scene"] == "CB_MainGame" and "RateUsWindowCanvas" in d["windows"],
+                  timeout=20)
+        game.shot("rate-us-window")
+        game.click("RateUsWindowCanvas/GenericWindow/RateButton")
+        opened = opened_links(record, 1)
+        check(opened == ["1 https://korvastelle.example/store/iphone?action=write-review"], f"the opener got {opened}")
+        game.wait("the window closed", lambda d: "RateUsWindowCanvas" not in d["windows"])
+        with open(os.path.join(data, "korvastelle", "preferences.json")) as f:
+            check(json.load(f).get("RATE_US_DISPLAYED") == 1, "the answer was not stored")
+    finally:
+        game.close()
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
     os.makedirs(out, exist_ok=True)
     failed = 0
-    for name, run in [("share from the menu, roadmap and privacy links", lambda: share_and_links(binary, out))]:
+    for name, run in [("share from the menu, roadmap and privacy links", lambda: share_and_links(binary, out)),
+                      ("rate us at the end of day 49", lambda: rate_us(binary, out))]:
         try:
             run()
             print(f"ok    {name}")
