@@ -119,6 +119,7 @@ def rate_us(binary, out):
         opened = opened_links(record, 1)
         check(opened == ["1 https://korvastelle.example/store/iphone?action=write-review"], f"the opener got {opened}")
         game.wait("the window closed", lambda d: "RateUsWindowCanvas" not in d["windows"])
+        game.shot("end-of-week-panel")
         with open(os.path.join(data, "korvastelle", "preferences.json")) as f:
             check(json.load(f).get("RATE_US_DISPLAYED") == 1, "the answer was not stored")
     finally:
