@@ -88,6 +88,8 @@ TEST_F(LabelFitTest, EveryLabelOfEverySceneAndWindowFitsInEveryLanguage) {
         if (entry.path().extension() == ".json")
             windows.push_back(entry.path().stem().string());
     ASSERT_GE(windows.size(), 9u);
+    // The auction monitor is a template of the main game, with the bidding pages inside it.
+    windows.push_back("AuctionCanvas");
     for (std::string_view language : LocalizationService::availableLocalizations) {
         LocalizationService::Instance()->SetLocalization(std::string(language));
         for (const char* scene : {"A0_PreliminaryScene", "AA_MainMenu", "AB_Localization", "DA_EndGameWin",

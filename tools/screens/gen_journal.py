@@ -132,13 +132,30 @@ def windows():
                        [{"type": "GenericWindow"}, {"type": "MultipleEmployeeNotAllowedWindowCanvas"}],
                        G.generic_content(), clip="warning")
     scene_template("MultipleEmployeeNotAllowedWindowCanvas", warning)
-    auction = G.window("AuctionAdWindowCanvas", "generic", [{"type": "GenericWindow"}], lambda w, h, band, band_y: [
-        G.title(w, band, band_y), G.description(70, band_y + band + 30, w - 140, h - band - band_y - 250,
-                                                key="journalAuctionLater"),
-        G.close_button(w - 132, band_y + (band - 104) // 2, [bind("", "GenericWindow", "OkButton")]),
-        *G.ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
-                                                [bind("", "GenericWindow", "OkButton")]))])], clip="blip")
-    scene_template("AuctionAdWindowCanvas", auction)
+    auction_window()
+
+
+def auction_window():
+    """The auction ad's answer: the kind's hammer, what the auction is, and OK to the monitor."""
+    c = "AuctionAdWindowCanvas"
+
+    def content(w, h, band, band_y):
+        top = band + band_y
+        def ok(r):
+            return button("OkButton", r, "ButtonGreen", None, [bind("", c, "OkButton")],
+                          children=[value("Text", at(18, 6, 424, 86), P.TYPE_BUTTON - 6, P.LIGHT, bold=True, outline=2)])
+        return [G.title(w, band, band_y),
+                node("AuctionHammerImage", at(80, top + 60, 300, 300), [image(hit=False, preserve=True)]),
+                G.description(420, top + 30, w - 490, h - top - 220),
+                G.close_button(w - 132, band_y + (band - 104) // 2, [bind("", c, "CancelButton")]),
+                *G.ok_row(w, h, [(420, lambda r: button("CancelButton", r, "ButtonRed", "labelCancel",
+                                                        [bind("", c, "CancelButton")])),
+                                 (460, ok)])]
+    components = [{"type": "GenericWindow"}, {"type": c, "auctionCanvas": "AuctionCanvas",
+                                              "auctionBuyImage": sprite("AuctionHammerBuy", "auction"),
+                                              "auctionSellImage": sprite("AuctionHammerSell", "auction"),
+                                              "storageAuctionImage": sprite("AuctionHammerStorage", "auction")}]
+    scene_template(c, G.window(c, "generic", components, content, clip="blip"))
 
 
 # ---------------------------------------------------------------- the page in the scene

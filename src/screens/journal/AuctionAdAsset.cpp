@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "screens/ScreenUtils.h"
-#include "screens/menus/GenericWindow.h"
+#include "screens/journal/AuctionAdWindowCanvas.h"
 #include "text/TextManager.h"
 
 namespace korv::screens::journal {
@@ -19,12 +19,11 @@ void AuctionAdAsset::Initialize(const data::AuctionEvent& event) {
     SetTitle(adTitle);
 }
 
-// The auction house itself is not built yet: its window's own text says so and the ad stays open.
 engine::GameObject* AuctionAdAsset::OpenAnswerWindow() {
-    auto* window = ScreenUtils::OpenWindowWith<menus::GenericWindow>(GetEngine(), AuctionAdWindowPrefab);
+    auto* window = ScreenUtils::OpenWindowWith<AuctionAdWindowCanvas>(GetEngine(), AuctionAdWindowPrefab);
     if (!window)
         return nullptr;
-    window->SetTitle(adTitle);
+    window->Initialize(*this);
     return &window->Owner();
 }
 

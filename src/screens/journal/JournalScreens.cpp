@@ -2,6 +2,13 @@
 
 #include "screens/journal/AdList.h"
 #include "screens/journal/AuctionAdAsset.h"
+#include "screens/journal/AuctionAdWindowCanvas.h"
+#include "screens/journal/AuctionAlertWindowManager.h"
+#include "screens/journal/AuctionBuyMainPageManager.h"
+#include "screens/journal/AuctionBuyStorageMainPageManager.h"
+#include "screens/journal/AuctionCanvasManager.h"
+#include "screens/journal/AuctionPageManager.h"
+#include "screens/journal/AuctionSellMainPageManager.h"
 #include "screens/journal/DummyAdAsset.h"
 #include "screens/journal/DummyAdWindowCanvas.h"
 #include "screens/journal/EmployeeAdAsset.h"
@@ -21,6 +28,7 @@
 #include "screens/journal/ShopWorldDetails.h"
 #include "screens/journal/StartDayCanvass.h"
 #include "screens/journal/StartDayPopupIn.h"
+#include "screens/journal/StorageAuctionDoor.h"
 #include "screens/journal/TaccuinoWindowCanvas.h"
 
 namespace korv::screens::journal {
@@ -34,6 +42,7 @@ void JournalScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<EmployeeRecord>();
     registry.Register<InventoryItemRecord>();
     registry.Register<GameInfo>();
+    registry.Register<AuctionPageManager>();
     registry.Register<AdList>();
     registry.Register<AuctionAdAsset>();
     registry.Register<DummyAdAsset>();
@@ -48,6 +57,13 @@ void JournalScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<ShopRentWindowCanvas>();
     registry.Register<StartDayCanvass>();
     registry.RegisterHook<StartDayPopupIn>();
+    registry.Register<AuctionAdWindowCanvas>();
+    registry.Register<AuctionCanvasManager>();
+    registry.Register<AuctionAlertWindowManager>();
+    registry.Register<AuctionBuyMainPageManager>();
+    registry.Register<AuctionBuyStorageMainPageManager>();
+    registry.Register<AuctionSellMainPageManager>();
+    registry.Register<StorageAuctionDoor>();
 }
 
 }  // namespace korv::screens::journal
