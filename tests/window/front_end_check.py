@@ -86,11 +86,11 @@ class Game:
         subprocess.run(["xdotool", "key", name], check=True)
         time.sleep(0.15)
 
-    def shot(self, name):
+    def shot(self, name, settle=0.3):
         # Screenshots are for looking at; without imagemagick the checks still run.
         if not shutil.which("import"):
             return
-        time.sleep(0.3)
+        time.sleep(settle)
         subprocess.run(["import", "-window", "root", os.path.join(self.out, name + ".png")], check=True)
 
     def log(self):
@@ -124,10 +124,27 @@ def write_save(data, **changes):
             f.write(scrambled)
 
 
+def read_save(data):
+    """The game's save as the game wrote it, unscrambled."""
+    with open(os.path.join(data, "korvastelle", "savegame.dat"), encoding="utf-8") as f:
+        units = f.read().encode("utf-16-le")
+    return json.loads(bytes(b ^ (SCRAMBLE_KEY if i % 2 == 0 else 0) for i, b in enumerate(units)).decode("utf-16-le"))
+
+
 def preferences(data):
     path = os.path.join(data, "korvastelle", "preferences.json")
     with open(path) as f:
         return json.load(f)
+
+
+def settled_preferences(data, predicate, timeout=5.0):
+    """The preferences once they hold what was asked: a loaded machine can lag a click behind."""
+    end = time.time() + timeout
+    prefs = preferences(data)
+    while not predicate(prefs) and time.time() < end:
+        time.sleep(0.05)
+        prefs = preferences(data)
+    return prefs
 
 
 def fresh(out, name):
@@ -210,12 +227,12 @@ def options(binary, out):
         for _ in range(9):
             game.click("OptionsWindowCanvas/Options/MusicVolume/More")
             game.click("OptionsWindowCanvas/Options/FXVolume/Less")
-        prefs = preferences(data)
+        prefs = settled_preferences(
+            data, lambda p: abs(p["MUSIC_VOLUME"] - 0.95) < 1e-3 and abs(p["FX_VOLUME"] - 0.05) < 1e-3)
         check(abs(prefs["MUSIC_VOLUME"] - 0.95) < 1e-3 and abs(prefs["FX_VOLUME"] - 0.05) < 1e-3, f"volumes {prefs}")
         game.click("OptionsWindowCanvas/Options/MusicVolume/More")
         game.click("OptionsWindowCanvas/Options/FXVolume/Less")
-        time.sleep(0.3)
-        prefs = preferences(data)
+        prefs = settled_preferences(data, lambda p: p["MUSIC_VOLUME"] == 1 and p["FX_VOLUME"] == 0)
         check(prefs["MUSIC_VOLUME"] == 1 and prefs["FX_VOLUME"] == 0, f"the volumes did not snap: {prefs}")
         skip = game.control("OptionsWindowCanvas/Options/SkipAnimation/Toggle")["value"]
         game.click("OptionsWindowCanvas/Options/SkipAnimation/Toggle")
