@@ -69,6 +69,22 @@ def result(game, name):
     game.scene("AA_MainMenu", ["GPGWindowCanvas"])
 
 
+def close_windows(game, attempts=10):
+    """Presses the topmost window's OK until none is open; a press that lands while a window
+    still pops in is pressed again."""
+    for _ in range(attempts):
+        d = game.dump()
+        if not d["windows"]:
+            return
+        ok = next(b for b in d["buttons"] if b["path"].endswith("/GenericWindow/OkButton"))
+        game.click(ok["path"])
+        try:
+            game.wait("the window closed", lambda e, n=len(d["windows"]): len(e["windows"]) < n, timeout=3)
+        except Failure:
+            pass
+    raise Failure(f"windows stayed open: {game.dump()['windows']}")
+
+
 def upload(binary, out, service):
     data = fresh(out, "cloud-upload")
     write_save(data, day=DAY)
@@ -109,9 +125,7 @@ def download(binary, out, service):
         game.click("Canvas/ContinueButton")
         game.wait("the shop", lambda d: d["scene"] == "CB_MainGame" and d["windows"], timeout=20)
         # The saved start-of-day message and the tip, then the day's journal.
-        while game.dump()["windows"]:
-            game.click(game.dump()["windows"][-1] + "/GenericWindow/OkButton")
-            game.wait("the window closed", lambda d, n=len(game.dump()["windows"]): len(d["windows"]) < n)
+        close_windows(game)
         game.shot("cloud-continued")
         check(read_save(data)["day"] == DAY, "the continued game left its day")
     finally:
