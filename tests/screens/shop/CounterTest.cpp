@@ -313,6 +313,8 @@ TEST_F(CounterTest, OnAPhoneTheScannerSharesAScreenshotOfTheItemButNotOfTheCusto
     EXPECT_EQ(driver.GetEngine().Scene().Find("ScanWindowCanvas/ShareButton"), nullptr)
         << "hidden for the customer";
     services::ShareSheet::Use(nullptr);
+}
+
 TEST(TradePanelTest, TheCountersControlsAreInSightOnlyDuringTheShopDay) {
     DayCycleDriver driver;
     driver.StartNewGame();
