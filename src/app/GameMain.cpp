@@ -13,6 +13,7 @@
 #include "data/Platform.h"
 #include "data/RandomStream.h"
 #include "day/AdsFreeGiftAdvertising.h"
+#include "day/DayGameServices.h"
 #include "day/DayHooks.h"
 #include "day/DayRegistry.h"
 #include "day/RemoteHolidaySource.h"
@@ -104,6 +105,8 @@ void Play(const RunOptions& options) {
     }
     screens::ScreenHooks screenHooks(engine);
     day::DayHooks hooks = screenHooks.Hooks();
+    day::DayGameServices dayServices;
+    hooks.services = &dayServices;
     hooks.quitApplication = [&backend] { backend.Quit(); };
     day::DayHooks::Use(hooks);
     // The language is chosen before the first scene, so its texts come in it.

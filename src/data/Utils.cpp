@@ -395,4 +395,34 @@ bool Utils::IsTestNickname(std::string_view nickname) {
     return std::find(testNicknames.begin(), testNicknames.end(), upper) != testNicknames.end();
 }
 
+namespace {
+Utils::UrlOpener& TheUrlOpener() {
+    static Utils::UrlOpener opener;
+    return opener;
+}
+}  // namespace
+
+void Utils::OpenStoreURL() {
+    OpenURL(GlobalConstants::StoreURL());
+}
+
+void Utils::OpenTolmarStoreURL() {
+    OpenURL(GlobalConstants::TolmarStoreURL());
+}
+
+void Utils::OpenRateUsURL() {
+    OpenURL(GlobalConstants::RateUsURL());
+}
+
+void Utils::OpenURL(const std::string& url) {
+    if (TheUrlOpener())
+        TheUrlOpener()(url);
+    else
+        Log::Info("No link opener: not opening " + url);
+}
+
+void Utils::UseUrlOpener(UrlOpener opener) {
+    TheUrlOpener() = std::move(opener);
+}
+
 }  // namespace korv::data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,6 +110,17 @@ public:
     /// Whether the nickname, upper-cased, is exactly one of the test nicknames
     /// (GlobalConstants::TEST_NICK_LIST).
     static bool IsTestNickname(std::string_view nickname);
+
+    /// Open, through the platform, the product's store page, the sequel's store page and the
+    /// rating page of the current platform (GlobalConstants).
+    static void OpenStoreURL();
+    static void OpenTolmarStoreURL();
+    static void OpenRateUsURL();
+    /// Opens a page through the platform's link opener; with none in place it is only logged.
+    static void OpenURL(const std::string& url);
+    using UrlOpener = std::function<void(const std::string& url)>;
+    /// The platform services put theirs in place; an empty one takes it away.
+    static void UseUrlOpener(UrlOpener opener);
 };
 
 }  // namespace korv::data

@@ -4,14 +4,18 @@
 #include "day/MainGameDirector.h"
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
+#include "services/AchievementService.h"
+#include "services/LeaderboardService.h"
 #include "storage/SaveService.h"
 #include "text/WindowTexts.h"
 
 namespace korv::day {
 
 /// What the game manager reaches in the scenes: the director of the main game scene (while it is
-/// loaded), the engine's game clock, the end-game texts and the error window.
+/// loaded), the end-game postings to the games service, the engine's game clock, the end-game
+/// texts and the error window.
 class GameManagerHost::Links final : public rules::EndGameDirector,
+                                     public rules::EndGamePostings,
                                      public rules::EndGameTexts,
                                      public rules::PlayClock,
                                      public rules::ErrorWindow {
@@ -25,6 +29,24 @@ public:
     void GoToEndGameLose() override {
         if (auto* director = MainGameDirector::Instance())
             director->GoToEndGameLose();
+    }
+    void UpdateEndGameAchievements(data::WinCondition condition) override {
+        services::AchievementService::UpdateEndGameAchievements(rules::GameManager::Instance()->Game(),
+                                                                condition);
+    }
+    void UpdateWeeklyAchievements(bool infiniteMode) override {
+        services::AchievementService::UpdateWeeklyAchievements(rules::GameManager::Instance()->Game(),
+                                                               infiniteMode);
+    }
+    void UpdateWeeklyLeaderboards(int day, bool infiniteMode, int totalEarnings, int weekMaxSalePrice,
+                                  const std::string& nickName) override {
+        services::LeaderboardService::UpdateWeeklyLeaderboards(day, infiniteMode, totalEarnings,
+                                                               weekMaxSalePrice, nickName);
+    }
+    void UpdateWinGameLeaderboards(int day, float timePlayedInSeconds, bool infiniteMode,
+                                   const std::string& nickName) override {
+        services::LeaderboardService::UpdateWinGameLeaderboards(day, timePlayedInSeconds, infiniteMode,
+                                                                nickName);
     }
     std::string WinConditionDescription(data::WinCondition condition) override {
         switch (condition) {
@@ -70,6 +92,7 @@ void GameManagerHost::Awake() {
     links = std::make_unique<Links>(GetEngine());
     rules::GameManagerHooks hooks;
     hooks.director = links.get();
+    hooks.postings = links.get();
     hooks.texts = links.get();
     hooks.clock = links.get();
     hooks.errorWindow = links.get();
@@ -88,6 +111,12 @@ engine::Routine GameManagerHost::TellSaveResults() {
         co_await finished;
         storage::SaveService::DispatchWriteResults();
     }
+}
+
+// The service's confirmations reach the game record here, on the main thread, once a frame.
+void GameManagerHost::Update() {
+    if (manager && manager->HasGame())
+        services::AchievementService::ApplyConfirmedUnlocks(manager->Game());
 }
 
 void GameManagerHost::OnDestroy() {

@@ -1,8 +1,8 @@
 #include "day/MGD_EndDay.h"
 
 #include "data/Platform.h"
-#include "day/DayHooks.h"
 #include "day/CustomerSprites.h"
+#include "day/DayHooks.h"
 #include "day/EndDayManager.h"
 #include "rules/GameManager.h"
 #include "storage/OptionsService.h"
@@ -20,11 +20,14 @@ void MGD_EndDay::OnStateEnter(engine::Animator&) {
         windows->ShowTutorialTip(data::TutorialTip::END_DAY);
         return;
     }
+    if (IsTimeForRateUs(rules::GameManager::Instance()->Game().Day()))
+        windows->ShowRateUs();
+}
+
+bool MGD_EndDay::IsTimeForRateUs(int day) {
     const bool phone = data::PlatformProfile::Current() == data::Platform::Android ||
                        data::PlatformProfile::Current() == data::Platform::IPhone;
-    const int day = rules::GameManager::Instance()->Game().Day();
-    if (phone && !storage::OptionsService::RateUsDisplayed() && day % RATE_US_DAYS == 0)
-        windows->ShowRateUs();
+    return phone && !storage::OptionsService::RateUsDisplayed() && day % RATE_US_DAYS == 0;
 }
 
 }  // namespace korv::day

@@ -19,6 +19,7 @@
 #include "engine/InputState.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneGraph.h"
+#include "engine/ScreenCapture.h"
 
 namespace korv::engine {
 
@@ -49,6 +50,8 @@ public:
     AssetLibrary& Assets() { return assets_; }
     EventSystem& Events() { return events_; }
     AudioSystem& Audio() { return audio_; }
+    /// Captures asked for this frame; the backend answers them once the frame is drawn.
+    ScreenCapture& Captures() { return captures_; }
 
     /// The layout of the last frame: what was drawn, in order, and where.
     const DrawList& Layout() const { return layout_; }
@@ -101,6 +104,7 @@ private:
     RoutineScheduler routines_{time_};
     DelayedCalls delayed_{time_};
     SceneGraph scene_{*this};
+    ScreenCapture captures_;
     std::vector<Component*> live_;
     const Document* pendingScene_ = nullptr;
     std::string activeScene_;

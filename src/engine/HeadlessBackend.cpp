@@ -1,5 +1,7 @@
 #include "engine/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "engine/Text.h"
 
 namespace korv::engine {
@@ -25,6 +27,13 @@ void HeadlessBackend::StepWithDelta(double realDelta) {
         script_.pop_front();
     }
     engine_.RunFrame(realDelta);
+    // Nothing is drawn: a capture is a transparent image of the region's size.
+    engine_.Captures().Answer([](const PixelRegion& region) {
+        CapturedImage blank{region.width, region.height, {}};
+        blank.rgba.assign(
+            static_cast<std::size_t>(std::max(0, region.width)) * std::max(0, region.height) * 4, 0);
+        return blank;
+    });
 }
 
 void HeadlessBackend::Queue(std::size_t frameOffset, Action action) {

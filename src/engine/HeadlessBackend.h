@@ -10,7 +10,8 @@
 
 namespace korv::engine {
 
-/// Runs the engine without a window: fixed frame steps, input from a script, nothing drawn.
+/// Runs the engine without a window: fixed frame steps, input from a script, nothing drawn (a
+/// screen capture gets a transparent image).
 /// Scripted input lands in the frame after it is queued, one action list per frame.
 class HeadlessBackend {
 public:

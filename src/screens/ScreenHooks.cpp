@@ -1,9 +1,9 @@
 #include "screens/ScreenHooks.h"
 
-#include "data/Log.h"
 #include "screens/ScreenUtils.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/MusicPlayer.h"
+#include "screens/menus/RateUsWindowCanvas.h"
 #include "screens/menus/TutorialWindowCanvas.h"
 #include "storage/AssetBundleManager.h"
 
@@ -46,7 +46,7 @@ void ScreenHooks::ShowTutorialTip(data::TutorialTip tip) {
 }
 
 void ScreenHooks::ShowRateUs() {
-    data::Log::Info("The rate-us window is not part of this build yet");
+    ScreenUtils::OpenWindow(engine_, AssetBundleManager::RATE_US_WINDOW);
 }
 
 void ScreenHooks::SetCurrentScene(day::SceneNames scene) {

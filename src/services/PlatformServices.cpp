@@ -2,6 +2,8 @@
 
 #include "data/Log.h"
 #include "data/Platform.h"
+#include "data/Utils.h"
+#include "services/LinkOpener.h"
 #include "storage/DataFolders.h"
 #include "storage/OptionsService.h"
 
@@ -15,9 +17,16 @@ PlatformServices::PlatformServices() {
     } else {
         data::Log::Warning("No data folder: analytics events are kept in memory only");
     }
+    if (auto folder = storage::DataFolders::First()) {
+        shareSheet_ = std::make_unique<ShareSheet>(*folder);
+        ShareSheet::Use(shareSheet_.get());
+    }
+    data::Utils::UseUrlOpener([](const std::string& url) { LinkOpener::Open(url); });
 }
 
 PlatformServices::~PlatformServices() {
+    data::Utils::UseUrlOpener({});
+    ShareSheet::Use(nullptr);
     data::AnalyticsService::UseSink(nullptr);
     data::AnalyticsService::UseGate({});
 }

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "services/AnalyticsFileSink.h"
+#include "services/ShareSheet.h"
 
 namespace korv::services {
 
 /// The platform services of one run: the consent gate in front of analytics and the analytics
-/// file behind it. Made once the preferences are in place; the previous ones come back when it goes.
+/// file behind it; the share sheet's outbox and the link opener. Made once the preferences are in place; the
+/// previous ones come back when it goes.
 class PlatformServices {
 public:
     PlatformServices();
@@ -20,9 +22,12 @@ public:
 
     /// Null when no data folder could be used.
     AnalyticsFileSink* Analytics() { return analytics_.get(); }
+    /// Null when no data folder could be used.
+    ShareSheet* Sharing() { return shareSheet_.get(); }
 
 private:
     std::unique_ptr<AnalyticsFileSink> analytics_;
+    std::unique_ptr<ShareSheet> shareSheet_;
 };
 
 }  // namespace korv::services

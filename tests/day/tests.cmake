@@ -9,4 +9,5 @@ list(APPEND KORV_TEST_SOURCES
 list(APPEND KORV_TEST_SOURCES
   day/SaveFolderNoticeTest.cpp
   day/StartDayManagerTest.cpp
+  day/DayGameServicesTest.cpp
 )

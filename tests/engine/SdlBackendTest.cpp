@@ -9,6 +9,7 @@
 #include "engine/AudioSource.h"
 #include "engine/DemoScreen.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/PngEncoder.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace korv::engine {
@@ -58,6 +59,40 @@ TEST(SdlBackendTest, TheDemoSceneRendersOffScreenWithItsPictureAndRichText) {
     EXPECT_GT(frame.Count(0xFF, 0xD2, 0x1E), 300) << "the SVG badge's square";
     EXPECT_GT(frame.Count(0x24, 0xB2, 0x2A, 30), 50) << "the green word of the title";
     EXPECT_GT(frame.Count(0x3C, 0x64, 0xFF), 1000) << "the button";
+}
+
+TEST(SdlBackendTest, ACaptureHoldsTheRegionAsDrawnAndEncodesToTheSamePng) {
+    korv::test::TempFolder folder;
+    Engine engine;
+    test::LoadDemo(engine);
+    sdl::SdlBackend backend(engine, {.width = 960, .height = 540});
+    backend.Frame(1.0 / 60);
+    CapturedImage captured;
+    const PixelRegion region{100, 50, 300, 200};
+    engine.Captures().Request(region, [&captured](CapturedImage image) { captured = std::move(image); });
+    backend.Frame(1.0 / 60);
+    ASSERT_EQ(captured.width, 300);
+    ASSERT_EQ(captured.height, 200);
+    ASSERT_TRUE(backend.SavePng(folder / "frame.png"));
+    Pixels frame(folder / "frame.png");
+    ASSERT_NE(frame.surface, nullptr);
+    const std::string png = PngEncoder::Encode(captured);
+    std::ofstream(folder / "region.png", std::ios::binary) << png;
+    Pixels encoded(folder / "region.png");
+    ASSERT_NE(encoded.surface, nullptr);
+    ASSERT_EQ(encoded.surface->w, 300);
+    int differing = 0;
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x) {
+            auto* whole = static_cast<const Uint8*>(frame.surface->pixels) +
+                          (y + region.y) * frame.surface->pitch + (x + region.x) * 4;
+            auto* part =
+                static_cast<const Uint8*>(encoded.surface->pixels) + y * encoded.surface->pitch + x * 4;
+            auto* raw = captured.rgba.data() + (y * region.width + x) * 4;
+            for (int c = 0; c < 3; ++c)
+                differing += whole[c] != part[c] || whole[c] != raw[c];
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(SdlBackendTest, TextIsMeasuredWithTheRealFontAndTheButtonStillClicks) {

@@ -15,4 +15,5 @@ list(APPEND KORV_TEST_SOURCES
   screens/shop/NPCRendererTest.cpp
   screens/shop/TableWidgetsTest.cpp
   screens/ServicesWindowsTest.cpp
+  screens/menus/SharingTest.cpp
 )

@@ -5,5 +5,7 @@ list(APPEND KORV_TEST_SOURCES
   services/RotatingLogFileTest.cpp
   services/AdsManagerTest.cpp
   services/ConnectivityCheckerManagerTest.cpp
+  services/LinkOpenerTest.cpp
+  services/AchievementServiceTest.cpp
   services/LocalGamesServiceTest.cpp
 )

@@ -463,7 +463,8 @@ def scan_window():
         details,
         button("CallExpertButton", at(760, 810, 460, 112), "ButtonBlue",
                [bind("", "ScanWindowCanvas", "CallExpertButton")], label_size=30, label_name="Text"),
-        obj("ShareButton", at(1250, 810, 112, 112), [image("ButtonBlueSquare"), {"type": "Button"}],
+        obj("ShareButton", at(1250, 810, 112, 112), [image("ButtonBlueSquare"), {
+            "type": "Button", "onClick": [bind("", "ScanWindowCanvas", "ShareButton")]}],
             [obj("Icon", centred(0, 0, 80, 80), [image("IconShare", raycast=False)])], active=False),
         button("OkButton", at(1380, 810, 180, 112), "ButtonGreenSquare",
                [bind("", "ScanWindowCanvas", "OkButton")], label_key="genericUseOk", label_size=36),
@@ -472,7 +473,7 @@ def scan_window():
         part["rect"]["position"] = [part["rect"]["position"][0] + 160, part["rect"]["position"][1] + 60]
     return template("ScanWindowCanvas", window_root("ScanWindowCanvas", [
         sound("scanner"), {"type": "ScanWindowCanvas", "expertWindowPrefab": "CallExpertWindowCanvas"},
-        {"type": "HelpButton"}], parts))
+        {"type": "HelpButton"}, {"type": "ShareManager"}], parts))
 
 
 def expert_window():

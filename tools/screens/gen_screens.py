@@ -277,13 +277,27 @@ def generic_windows():
                 description(90, band_y + band + 40, w - 180, h - band - band_y - 260, "labelInfoText"),
                 close_button(w - 132, band_y + (band - 104) // 2, [bind(*target, "XButton")]),
                 button("RoadmapButton", at(90, h - 156, 420, 112), "ButtonBlue", "labelRoadmap",
-                       [bind(*target, "RoadmapButton")], label_size=P.TYPE_SMALL, active=False),
+                       [bind(*target, "RoadmapButton")], label_size=P.TYPE_SMALL),
                 button("PrivacyButton", at(w - 510, h - 156, 420, 112), "ButtonBlue", "labelPrivacy",
-                       [bind(*target, "PrivacyButton")], label_size=P.TYPE_SMALL, active=False),
+                       [bind(*target, "PrivacyButton")], label_size=P.TYPE_SMALL),
                 *ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
                                                       [bind(*target, "XButton")]))])]
     template("DisclaimerWindowCanvas", window("DisclaimerWindowCanvas", "big", [{"type": "DisclaimerWindowCanvas"}],
                                               info))
+
+    def rate_us(w, h, band, band_y):
+        target = ("", "RateUsWindowCanvas")
+        small = P.TYPE_SMALL + 4
+        return [title(w, band, band_y, "labelRateUsTitle"),
+                description(70, band_y + band + 30, w - 140, h - band - band_y - 220),
+                close_button(w - 132, band_y + (band - 104) // 2, [bind(*target, "Later")]),
+                *ok_row(w, h, [(340, lambda r: button("CancelButton", r, "ButtonRed", "labelNoThanks",
+                                                      [bind(*target, "Cancel")], label_size=small)),
+                               (340, lambda r: button("LaterButton", r, "ButtonBlue", "labelLater",
+                                                      [bind(*target, "Later")], label_size=small)),
+                               (340, lambda r: button("RateButton", r, "ButtonGreen", "labelRate",
+                                                      [bind(*target, "RateUsButton")], label_size=small))])]
+    template("RateUsWindowCanvas", window("RateUsWindowCanvas", "generic", [{"type": "RateUsWindowCanvas"}], rate_us))
 
 
 def gpg_window():
@@ -553,7 +567,7 @@ def main_menu():
          "premiumSound": {"bundle": "sounds", "clip": "premium"}},
         sound("button"),
         {"type": "GameOptionsButton", "optionsWindow": "OptionsWindowCanvas"},
-        {"type": "ViewCreditsButton"}], [logo(24, 832, 352), *buttons, *corner])])
+        {"type": "ViewCreditsButton"}, {"type": "ShareManager"}], [logo(24, 832, 352), *buttons, *corner])])
 
 
 def paper_panel(w, h, dy, children):

@@ -181,6 +181,7 @@ void SdlBackend::Frame(double realDelta) {
     PollEvents();
     engine_.RunFrame(realDelta);
     Draw();
+    AnswerCaptures();
     if (frameListener_)
         frameListener_();
 }
@@ -258,6 +259,25 @@ void SdlBackend::Run() {
         delta = static_cast<double>(now - last) / frequency;
         last = now;
     }
+}
+
+void SdlBackend::AnswerCaptures() {
+    if (!engine_.Captures().Pending())
+        return;
+    // What a window showed is gone from the renderer once presented.
+    Paint();
+    engine_.Captures().Answer([this](const PixelRegion& region) {
+        CapturedImage image{region.width, region.height, {}};
+        image.rgba.resize(static_cast<std::size_t>(std::max(0, region.width)) * std::max(0, region.height) *
+                          4);
+        const SDL_Rect rect{region.x, region.y, region.width, region.height};
+        if (image.rgba.empty() || SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32,
+                                                       image.rgba.data(), region.width * 4) != 0) {
+            EngineLog::Error(std::string("The screen cannot be read: ") + SDL_GetError());
+            image.rgba.assign(image.rgba.size(), 0);
+        }
+        return image;
+    });
 }
 
 bool SdlBackend::SavePng(const std::filesystem::path& file) {

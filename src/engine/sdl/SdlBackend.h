@@ -64,6 +64,7 @@ private:
     void ReadScreenSize();
     void Draw();
     void Paint();
+    void AnswerCaptures();
     void InstallAudioWhenOpen();
 
     Engine& engine_;

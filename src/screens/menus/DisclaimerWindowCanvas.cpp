@@ -1,7 +1,9 @@
 #include "screens/menus/DisclaimerWindowCanvas.h"
 
-#include "data/Log.h"
+#include "data/AnalyticsService.h"
+#include "data/GlobalConstants.h"
 #include "engine/GameObject.h"
+#include "screens/menus/SocialButton.h"
 
 namespace korv::screens::menus {
 
@@ -12,14 +14,14 @@ void DisclaimerWindowCanvas::Describe(engine::TypeBuilder& type) {
         .Handler("CloseByBackButton", &DisclaimerWindowCanvas::CloseByBackButton);
 }
 
-// The two pages open through the platform's links, which come with the platform services; until
-// then their buttons stay hidden in the window.
 void DisclaimerWindowCanvas::RoadmapButton() {
-    data::Log::Info("Links are not available in this build: roadmap");
+    SocialButton::Follow(data::AnalyticsService::SocialType::ROADMAP,
+                         data::GlobalConstants::Links().roadmapURL);
 }
 
 void DisclaimerWindowCanvas::PrivacyButton() {
-    data::Log::Info("Links are not available in this build: privacy policy");
+    SocialButton::Follow(data::AnalyticsService::SocialType::PRIVACY,
+                         data::GlobalConstants::Links().privacyPolicyURL);
 }
 
 void DisclaimerWindowCanvas::XButton() {

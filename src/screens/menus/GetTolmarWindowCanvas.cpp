@@ -1,8 +1,8 @@
 #include "screens/menus/GetTolmarWindowCanvas.h"
 
 #include "data/Enum.h"
-#include "data/GlobalConstants.h"
 #include "data/Log.h"
+#include "data/Utils.h"
 #include "engine/GameObject.h"
 #include "services/RemoteConfigManager.h"
 #include "text/WindowTexts.h"
@@ -35,8 +35,7 @@ std::string GetTolmarWindowCanvas::ButtonLabel(const std::string& status) {
 }
 
 void GetTolmarWindowCanvas::GetTolmarButton() {
-    // Opening links belongs to the sharing and links service; until it is there the page is named.
-    data::Log::Info("Opening the sequel's store page " + data::GlobalConstants::TolmarStoreURL());
+    data::Utils::OpenTolmarStoreURL();
 }
 
 }  // namespace korv::screens::menus

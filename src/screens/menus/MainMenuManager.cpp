@@ -14,6 +14,7 @@
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/GetTolmarWindowCanvas.h"
+#include "screens/menus/ShareManager.h"
 #include "services/GameServicesManager.h"
 #include "services/RemoteConfigManager.h"
 #include "storage/GameJson.h"
@@ -53,14 +54,14 @@ void MainMenuManager::Describe(engine::TypeBuilder& type) {
 void MainMenuManager::Awake() {
     if (auto* button = gpgButton.Get())
         gpgNicknameText = button->GetComponentInChildren<engine::Text>(true);
-    // Sharing and the sequel notice come with the platform services; until they report
-    // themselves available their buttons stay hidden. The games service is there when its
-    // manager is.
-    for (auto* hidden : {shareButton.Get(), goTolmarButton.Get()})
-        if (hidden)
-            hidden->SetActive(false);
+    // The sequel notice comes with the remote configuration; until it reports the sequel its
+    // button stays hidden. The games service is there when its manager is.
+    if (auto* sequel = goTolmarButton.Get())
+        sequel->SetActive(false);
     if (auto* button = gpgButton.Get())
         button->SetActive(services::GameServicesManager::Instance() != nullptr);
+    if (auto* share = shareButton.Get())
+        share->SetActive(ShareManager::IsShareEnabled());
     // The sequel button comes with the remote configuration's news of the sequel, labelled by it.
     auto* remote = services::RemoteConfigManager::Instance();
     if (auto* sequel = goTolmarButton.Get(); sequel && remote) {
@@ -222,7 +223,9 @@ void MainMenuManager::GPGButton() {
 }
 
 void MainMenuManager::ShareButton() {
-    data::Log::Info("Sharing is not available in this build");
+    data::AnalyticsService::SocialIconClicked(data::AnalyticsService::SocialType::SHARE_GAME);
+    if (auto* sharing = GetComponent<ShareManager>())
+        sharing->Share(data::ShareType::GAME);
 }
 
 bool MainMenuManager::LoadStringFromCloud(const std::string& cloudData) {

@@ -29,6 +29,9 @@
 #include "screens/menus/PreSceneCanvasManager.h"
 #include "screens/menus/PrivacyWindowCanvasManager.h"
 #include "screens/menus/QuitGameWindowCanvas.h"
+#include "screens/menus/RateUsWindowCanvas.h"
+#include "screens/menus/ShareManager.h"
+#include "screens/menus/SocialButton.h"
 #include "screens/menus/TutorialWindowCanvas.h"
 #include "screens/menus/ViewCreditsButton.h"
 #include "text/UILocalization.h"
@@ -69,6 +72,9 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<NewVersionAvailable>();
     registry.Register<GetTolmarWindowCanvas>();
     registry.Register<HolidayContentManager>();
+    registry.Register<ShareManager>();
+    registry.Register<SocialButton>();
+    registry.Register<RateUsWindowCanvas>();
     registry.Register<GPGWindowCanvas>();
 }
 

@@ -1,8 +1,7 @@
 #include "screens/menus/NewVersionAvailable.h"
 
-#include "data/GlobalConstants.h"
-#include "data/Log.h"
 #include "data/Platform.h"
+#include "data/Utils.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -36,8 +35,7 @@ void NewVersionAvailable::Show(bool visible) {
 void NewVersionAvailable::OpenStoreURL() {
     if (data::PlatformProfile::Current() == data::Platform::Desktop)
         return;
-    // Opening links belongs to the sharing and links service; until it is there the page is named.
-    data::Log::Info("Opening the store page " + data::GlobalConstants::StoreURL());
+    data::Utils::OpenStoreURL();
 }
 
 }  // namespace korv::screens::menus

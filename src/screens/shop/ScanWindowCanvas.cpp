@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/AnalyticsService.h"
 #include "data/EmployeeTypeMethods.h"
 #include "data/PCSkill.h"
 #include "day/CustomerFigure.h"
@@ -17,6 +18,7 @@
 #include "rules/ShopManager.h"
 #include "screens/ScreenUtils.h"
 #include "screens/menus/GenericWindow.h"
+#include "screens/menus/ShareManager.h"
 #include "screens/shop/CallExpertWindowCanvas.h"
 #include "screens/shop/ItemAsset.h"
 #include "screens/shop/NPCBaloon.h"
@@ -65,7 +67,8 @@ void ScanWindowCanvas::Describe(engine::TypeBuilder& type) {
     type.Property("expertWindowPrefab", &ScanWindowCanvas::expertWindowPrefab)
         .Handler("OkButton", &ScanWindowCanvas::OkButton)
         .Handler("CloseByBackButton", &ScanWindowCanvas::CloseByBackButton)
-        .Handler("CallExpertButton", &ScanWindowCanvas::CallExpertButton);
+        .Handler("CallExpertButton", &ScanWindowCanvas::CallExpertButton)
+        .Handler("ShareButton", &ScanWindowCanvas::ShareButton);
 }
 
 void ScanWindowCanvas::SetActive(const char* path, bool active) const {
@@ -133,8 +136,8 @@ void ScanWindowCanvas::ScannedItemDescription() {
     SetActive(TIMBRO_FAKE, fakeRecognized);
     SetActive(TIMBRO_EXPERT, wanted && wanted->EstimatedByExpert());
     SetExpertButton();
-    // No sharing service is built in: the share button stays hidden.
-    SetActive(SHARE, false);
+    NPCBaloon* balloon = NPCBaloon::Instance();
+    SetActive(SHARE, menus::ShareManager::IsShareEnabled() && !(balloon && balloon->IsNegotiationTime()));
 }
 
 void ScanWindowCanvas::SetExpertButton() {
@@ -304,6 +307,12 @@ void ScanWindowCanvas::OkButton() {
         balloon->ResetAllButtons();
         balloon->ExitLetsSeeWindow(fakeRecognized);
     }
+}
+
+void ScanWindowCanvas::ShareButton() {
+    data::AnalyticsService::SocialIconClicked(data::AnalyticsService::SocialType::SHARE_DEAL);
+    if (auto* sharing = GetComponent<menus::ShareManager>())
+        sharing->Share(data::ShareType::ITEM);
 }
 
 }  // namespace korv::screens::shop

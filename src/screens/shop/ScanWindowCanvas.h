@@ -29,6 +29,8 @@ public:
     void OkButton();
     void CloseByBackButton() { OkButton(); }
     void CallExpertButton();
+    /// Counts a shared deal, then shares a screenshot of the item.
+    void ShareButton();
     void UpdateDataAfterQuickEstimate(int newEstimate, bool isFakeRecognized);
     void UpdateScanDetailsForItem();
 

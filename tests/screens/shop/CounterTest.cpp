@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Platform.h"
 #include "data/EmployeeTypeMethods.h"
 #include "data/RandomStream.h"
 #include "data/Utils.h"
@@ -16,6 +17,7 @@
 #include "screens/shop/ScanControls.h"
 #include "screens/shop/ScanWindowCanvas.h"
 #include "screens/shop/TradeControls.h"
+#include "services/ShareSheet.h"
 #include "text/TextManager.h"
 #include "text/WindowTexts.h"
 
@@ -290,6 +292,27 @@ TEST_F(CounterTest, AButtonPoppedInWhileShownOrPoppingOutEndsShownAndSettled) {
     driver.Backend().StepFor(0.5);
     EXPECT_TRUE(button.IsIn());
     EXPECT_FALSE(button.Pop());
+}
+
+TEST_F(CounterTest, OnAPhoneTheScannerSharesAScreenshotOfTheItemButNotOfTheCustomer) {
+    data::ScopedPlatform phone(data::Platform::Android);
+    services::ShareSheet sheet(driver.DataFolder());
+    services::ShareSheet::Use(&sheet);
+    Click("ScanControls/ScanItemButton");
+    ASSERT_NE(driver.GetEngine().Scene().Find("ScanWindowCanvas/ShareButton"), nullptr)
+        << "shown for the item";
+    Click("ScanWindowCanvas/ShareButton");
+    sheet.Flush();
+    int shared = 0;
+    for (const auto& file : std::filesystem::directory_iterator(sheet.Outbox()))
+        shared += file.path().string().ends_with("_screenshot.png");
+    EXPECT_EQ(shared, 1);
+    Click("ScanWindowCanvas/OkButton");
+    Click("ScanControls/ScanNPCButton");
+    ASSERT_NE(driver.GetEngine().Scene().Find("ScanWindowCanvas"), nullptr);
+    EXPECT_EQ(driver.GetEngine().Scene().Find("ScanWindowCanvas/ShareButton"), nullptr)
+        << "hidden for the customer";
+    services::ShareSheet::Use(nullptr);
 }
 
 TEST(TradePanelTest, TheCountersControlsAreInSightOnlyDuringTheShopDay) {
