@@ -86,11 +86,11 @@ class Game:
         subprocess.run(["xdotool", "key", name], check=True)
         time.sleep(0.15)
 
-    def shot(self, name):
+    def shot(self, name, settle=0.3):
         # Screenshots are for looking at; without imagemagick the checks still run.
         if not shutil.which("import"):
             return
-        time.sleep(0.3)
+        time.sleep(settle)
         subprocess.run(["import", "-window", "root", os.path.join(self.out, name + ".png")], check=True)
 
     def log(self):
@@ -122,6 +122,13 @@ def write_save(data, **changes):
     for name in ("savegame.dat", "savegame.bak"):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
             f.write(scrambled)
+
+
+def read_save(data):
+    """The game's save as the game wrote it, unscrambled."""
+    with open(os.path.join(data, "korvastelle", "savegame.dat"), encoding="utf-8") as f:
+        units = f.read().encode("utf-16-le")
+    return json.loads(bytes(b ^ (SCRAMBLE_KEY if i % 2 == 0 else 0) for i, b in enumerate(units)).decode("utf-16-le"))
 
 
 def preferences(data):

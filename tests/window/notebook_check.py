@@ -5,7 +5,9 @@ rectangles of the game's layout dump, never a handler. Run under a virtual X ser
 
 A saved morning with three items and a free expert: the inventory tab is locked, unlocked, paged,
 trashed from, and an item is given to the expert; then the shop opens and the notebook opened from
-the table closes once under two quick Escapes. OUT receives the screenshots and the log.
+the table closes once under two quick Escapes; the customers are sent away, the task's cost is in
+the day's accounts, and the next morning the notebook shows the expert's estimate. OUT receives
+the screenshots and the log.
 """
 import copy
 import os
@@ -13,13 +15,19 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, Game, check, fresh, write_save  # noqa: E402
+from counter_check import TEXT  # noqa: E402
+from front_end_check import Failure, Game, check, fresh, read_save, write_save  # noqa: E402
 
 NOTEBOOK = "TaccuinoWindowCanvas"
 BOOK = NOTEBOOK + "/Notebook/"
 LEFT = BOOK + "ElementPosition1/InventoryItemRecord/"
 RIGHT = BOOK + "ElementPosition2/InventoryItemRecord/"
+ANSWERS = "Canvas/NPCBaloon/NPCBaloonButtons/"
+END_DAY = "Canvas/EndDayCanvas/ContinueButton"
 GAME_INFO = "Canvas/StartDayCanvass/GameInfo/"
+TASKED = "00000000-0000-4000-8000-000000000010"
+PAID = 300
+CASH = 10500
 
 
 def morning_save(data):
@@ -40,7 +48,10 @@ def morning_save(data):
         items.append(copy_)
     shop["inventoryList"] = items
     shop["employeeTasks"] = []
-    write_save(data, gamePhase=0, shop=shop, windowList=[], cash=10500)
+    # An expert of the top level is done in a day; a short queue ends the shop day soon.
+    shop["activeEmployees"][0]["level"] = 3
+    shop["baseShop"]["maximumQueueSize"] = 2
+    write_save(data, gamePhase=0, shop=shop, windowList=[], cash=CASH)
 
 
 def controls(game):
@@ -153,6 +164,56 @@ def shop_day(game):
     wait_control(game, "Canvas/TableGameInfo/InventoryButton")
 
 
+def send_customers_away(game):
+    """Not interested to every customer (a story character takes its first answer) up to the end of day."""
+    end = time.time() + 150
+    while time.time() < end:
+        d = game.dump()
+        buttons = {b["path"]: b for b in d["buttons"]}
+        if END_DAY in buttons:
+            return
+        answers = [b for p, b in buttons.items() if p.startswith(ANSWERS) and b["w"] > 0 and b["interactable"]]
+        if [w for w in d["windows"] if not w.startswith("Fad")]:
+            game.key("Escape")
+        elif answers:
+            away = [b for b in answers if b["label"] == TEXT["baloonButtonNotInterested"]]
+            game.click((away or answers)[0]["path"])
+        time.sleep(0.5)
+    raise Failure("the shop day did not end; the screen was %s" % game.dump())
+
+
+def next_morning(game, data):
+    send_customers_away(game)
+    saved = read_save(data)
+    tasked = next(i for i in saved["shop"]["inventoryList"] if i["id"] == TASKED)
+    cost = tasked["payed"] - PAID
+    check(cost > 0, "the task's cost is not in the item's price paid")
+    check(saved["cash"] == CASH - cost, "the cash %d is not %d less the task's %d" % (saved["cash"], CASH, cost))
+    check([t["inventoryItemId"] for t in saved["shop"]["employeeTasks"]] == [TASKED], "the task was not saved")
+    game.shot("notebook-end-of-day")
+    end = time.time() + 40
+    while GAME_INFO + "InventoryButton" not in controls(game):
+        check(time.time() < end, "the next morning did not come; the screen was %s" % game.dump())
+        d = game.dump()
+        if [w for w in d["windows"] if not w.startswith("Fad")]:
+            game.key("Escape")
+        elif END_DAY in controls(game):
+            game.click(END_DAY)
+        time.sleep(0.5)
+    settle(game)
+    wait_control(game, GAME_INFO + "InventoryButton")
+    game.click(GAME_INFO + "InventoryButton")
+    game.wait("the notebook", lambda d: NOTEBOOK in d["windows"])
+    settle(game, keep=[NOTEBOOK])
+    wait_control(game, LEFT + "LockButton")
+    game.shot("notebook-task-done")
+    check(not controls(game)[LEFT + "EstimateButton"]["interactable"],
+          "the item estimated by the expert can be given to him again")
+    saved = read_save(data)
+    item = next(i for i in saved["shop"]["inventoryList"] if i["id"] == TASKED)
+    check(item["estimatedByExpert"] and not saved["shop"]["employeeTasks"], "the expert's task did not end")
+
+
 def main():
     binary, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     size = sys.argv[3] if len(sys.argv) > 3 else "1920x1080"
@@ -163,6 +224,7 @@ def main():
     try:
         morning(game)
         shop_day(game)
+        next_morning(game, data)
     except Failure as failure:
         game.shot("failure")
         print("FAILED:", failure)

@@ -226,29 +226,69 @@ def brainwash_controller():
     }
 
 
+SCAN_X, SCAN_Y = -260, 296
+TRADE_X, TRADE_Y = 500, 258
+# How far below the table the panel waits while the shop is closed.
+PANEL_OUT = 700
+
+
+def table_controller():
+    """The scan buttons and the trade controls slide in when the shop opens and out when it closes."""
+    def clip(length, keys, events=None):
+        tracks = [{"path": path, "property": "position.y", "keys": [[t, y + drop] for t, drop in keys]}
+                  for path, y in (("ScanControls", SCAN_Y), ("TradeControls", TRADE_Y))]
+        c = {"length": length, "tracks": tracks}
+        if events:
+            c["events"] = events
+        return c
+    return {
+        "kind": "controller", "name": "TableControls",
+        "parameters": {"comeIn": "bool", "goOut": "trigger"},
+        "clips": {
+            "Out": clip(0.1, [[0, PANEL_OUT]]),
+            "ComingIn": clip(0.4, [[0, PANEL_OUT], [0.3, -12], [0.4, 0]], [{"time": 0.4, "handler": "AnimationDone"}]),
+            "In": clip(0.1, [[0, 0]]),
+            "GoingOut": clip(0.3, [[0, 0], [0.3, PANEL_OUT]]),
+        },
+        "states": {"Out": {"clip": "Out"}, "ComingIn": {"clip": "ComingIn"}, "In": {"clip": "In"},
+                   "GoingOut": {"clip": "GoingOut"}},
+        "start": "Out",
+        "transitions": [
+            {"from": "Out", "to": "ComingIn", "when": [{"parameter": "comeIn"}]},
+            {"from": "ComingIn", "to": "In", "when": [], "exitTime": 1},
+            {"from": "ComingIn", "to": "GoingOut", "when": [{"parameter": "goOut"}]},
+            {"from": "In", "to": "GoingOut", "when": [{"parameter": "goOut"}]},
+            {"from": "GoingOut", "to": "Out", "when": [], "exitTime": 1},
+        ],
+    }
+
+
 # --- Scene objects --------------------------------------------------------------------------------
 
-BALLOON_W, BALLOON_H = 840, 350
+# Above the heads of the queue: the tail ends between the face at the counter and the next one,
+# so that no face is covered. The answers keep their place right of the counter.
+BALLOON_X, BALLOON_Y, BALLOON_W, BALLOON_H = 300, -415, 1000, 230
+ANSWERS_X, ANSWERS_Y = 650, -50
 
 
 def balloon():
     buttons = []
     for i in range(3):
-        rect = centred(230, 250 + i * 108, 360, 96)
+        rect = centred(ANSWERS_X - BALLOON_X, ANSWERS_Y - BALLOON_Y + i * 108, 360, 96)
         b = button("Button%d" % i, rect, "ButtonWood", [bind("", "NPCBaloon", "ButtonPressed", i)],
                    label_size=30, label_name="Text",
                    extra=[{"type": "NPCBaloonButton"}, {"type": "Animator", "controller": "NPCBaloonButton"}])
         b["rect"]["scale"] = [0, 0]
         buttons.append(b)
-    root = obj("NPCBaloon", centred(420, -300, BALLOON_W, BALLOON_H), [
+    root = obj("NPCBaloon", centred(BALLOON_X, BALLOON_Y, BALLOON_W, BALLOON_H), [
         image("Balloon", raycast=False),
         {"type": "NPCBaloon", "button": {"bundle": "sounds", "clip": "button"},
          "brainwasherCanvas": "BrainwashCanvas", "itemDetailsWindowPrefab": "ScanWindowCanvas"},
         {"type": "Animator", "controller": "NPCBaloon"},
         {"type": "AudioSource"},
     ], [
-        obj("Text", at(50, 34, 770, 224), [text(34, "middleCenter")]),
-        obj("BuyerSeller", at(40, -46, 320, 64), [image("PanelDark", raycast=False)], [
+        obj("Text", at(50, 18, BALLOON_W - 100, 160), [text(34, "middleCenter")]),
+        obj("BuyerSeller", at(-330, 8, 320, 64), [image("PanelDark", raycast=False)], [
             obj("Label", at(12, 4, 296, 56), [text(30, bold=True, color=PAPER)])]),
         obj("NPCBaloonButtons", centred(0, 0, 0, 0), [], buttons),
     ])
@@ -288,7 +328,7 @@ def trade_controls():
         return button(name, centred(x, 112, 244, 82), picture, [bind("", "TradeControls", handler)],
                       label_key=label, label_size=28, tag="GameController")
 
-    root = obj("TradeControls", centred(500, 258, 0, 0), [
+    root = obj("TradeControls", centred(TRADE_X, TRADE_Y, 0, 0), [
         {"type": "TradeControls", "counterOfferButton": {"bundle": "sounds", "clip": "counterOfferButton"},
          "dealButton": {"bundle": "sounds", "clip": "dealButton"},
          "nodealButton": {"bundle": "sounds", "clip": "nodealButton"},
@@ -326,7 +366,8 @@ def scan_controls():
     def scan_button(name, y, handler, label):
         return button(name, centred(0, y, 250, 84), "ButtonBlueSmall", [bind("", "ScanControls", handler)],
                       label_key=label, label_size=26)
-    root = obj("ScanControls", centred(-420, 296, 0, 0), [
+    # Clear of the cash widget's difference, which pops above the widget.
+    root = obj("ScanControls", centred(SCAN_X, SCAN_Y, 0, 0), [
         {"type": "ScanControls", "scanWindowPrefab": "ScanWindowCanvas"}], [
         scan_button("ScanItemButton", -48, "ScanItem", "counterScanItem"),
         scan_button("ScanNPCButton", 48, "ScanNPC", "counterScanCustomer"),
@@ -337,7 +378,8 @@ def scan_controls():
 # --- Windows --------------------------------------------------------------------------------------
 
 def end_trade_window():
-    body = obj("GenericWindow", centred(0, 0, 1200, 800), [image("WindowGeneric")], [
+    # Raised off the trade table, so that the cash widget's pop shows beside the window.
+    body = obj("GenericWindow", centred(0, -70, 1200, 760), [image("WindowGeneric")], [
         obj("EndTradeTitle", at(60, 22, 1000, 110), [text(56, bold=True, color=PAPER, outline=INK)]),
         obj("EndTradeDescription", at(90, 170, 1020, 440), [text(40)]),
         button("OkButton", at(390, 644, 420, 112), "ButtonGreen", [bind("", "EndTradeWindow", "OkButton")],
@@ -458,7 +500,8 @@ def brainwash():
 
 
 def main():
-    for doc in [balloon_controller(), button_controller(), sheet_controller(), brainwash_controller(), balloon(),
+    for doc in [balloon_controller(), button_controller(), sheet_controller(), brainwash_controller(),
+                table_controller(), balloon(),
                 trade_controls(), sheet(), scan_controls(), end_trade_window(), scan_window(), expert_window(),
                 brainwash()]:
         write(doc)

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "data/EmployeeTypeMethods.h"
+#include "data/RandomStream.h"
+#include "data/Utils.h"
 #include "day/CustomerFigure.h"
 #include "day/DayCycleDriver.h"
 #include "engine/Button.h"
@@ -10,6 +13,8 @@
 #include "screens/shop/CounterOfferDisplay.h"
 #include "screens/shop/NPCBaloon.h"
 #include "screens/shop/NPCBaloonButton.h"
+#include "screens/shop/ScanControls.h"
+#include "screens/shop/ScanWindowCanvas.h"
 #include "screens/shop/TradeControls.h"
 #include "text/TextManager.h"
 #include "text/WindowTexts.h"
@@ -70,8 +75,34 @@ protected:
         return choice;
     }
 
+    ScanControls& Scan() { return *driver.GetEngine().Scene().FindObjectOfType<ScanControls>(); }
+    ScanWindowCanvas* Scanner() { return driver.GetEngine().Scene().FindObjectOfType<ScanWindowCanvas>(); }
+    void CloseScanner() {
+        if (ScanWindowCanvas* scanner = Scanner())
+            scanner->OkButton();
+        driver.Backend().Step(2);
+    }
+    void HireExpert() {
+        data::Employee expert;
+        expert.SetEmployeeType(data::EmployeeType::EXPERT);
+        expert.SetLevel(1);
+        rules::ShopManager::Instance()->Hire(expert, true);
+    }
+
     DayCycleDriver driver;
 };
+
+TEST(ScanButtonsTest, AtTheStartOfDayTheyAreUnusableAndNobodyCanBeScanned) {
+    DayCycleDriver driver;
+    driver.StartNewGame();
+    for (const char* path : {"Canvas/ScanControls/ScanItemButton", "Canvas/ScanControls/ScanNPCButton"})
+        EXPECT_FALSE(driver.FindInRoots(path)->GetComponent<engine::Button>()->Interactable()) << path;
+    auto& scan = *driver.GetEngine().Scene().FindObjectOfType<ScanControls>();
+    scan.ScanItem();
+    scan.ScanNPC();
+    driver.Backend().Step(2);
+    EXPECT_EQ(driver.GetEngine().Scene().FindObjectOfType<ScanWindowCanvas>(), nullptr);
+}
 
 TEST_F(CounterTest, StepsUseTheStepOfTheValueShownAndSaturate) {
     struct Case {
@@ -134,6 +165,45 @@ TEST_F(CounterTest, ASellersCapIsHisCashRoundedDownAndATypedPriceSnapsToItsStep)
     EXPECT_EQ(Controls().CounterOffer(), 570) << "up for a buyer";
     Display().OnEndEdit("12x");
     EXPECT_EQ(Controls().CounterOffer(), 570) << "unreadable text changes nothing";
+}
+
+TEST_F(CounterTest, TheComposedOfferStartsFromWhatTheCustomerAndThePlayerKnow) {
+    struct Case {
+        const char* what;
+        data::NPCType type;
+        bool namesAPrice;
+        int estimate;
+        int cash;
+        int start;
+    };
+    const data::InventoryItem& wanted = driver.Game().Shop().InventoryList().front();
+    const int paid = data::Utils::GetPriceRoundedByIncrement(wanted.Payed(), 0, false);
+    // The customer's price is his final price, 700; the step of every start value here is 10.
+    const Case cases[] = {
+        {"a seller waiting for a price", data::NPCType::SELLER, false, 650, 5'000, 650},
+        {"a seller waiting, above the cash", data::NPCType::SELLER, false, 650, 600, 600},
+        {"a seller's price", data::NPCType::SELLER, true, 650, 5'000, 700},
+        {"a seller's price, above the cash", data::NPCType::SELLER, true, 650, 500, 500},
+        {"a buyer waiting for a price", data::NPCType::BUYER, false, 650, 5'000, 650},
+        {"a buyer waiting, no estimate", data::NPCType::BUYER, false, 0, 5'000, paid},
+        {"a buyer's price", data::NPCType::BUYER, true, 650, 5'000, 700},
+    };
+    for (const Case& c : cases) {
+        MakeSeller(true, 700);
+        Visit().Npc().SetType(c.type);
+        Visit().Npc().SetInventoryId(wanted.Id());
+        driver.Game().InitializeCash(c.cash);
+        day::TradeManager& trade = *day::TradeManager::Instance();
+        trade.SetEstimatedPrice(c.estimate);
+        data::ScriptedRandom ask;
+        ask.PushValue(c.namesAPrice ? 0.0f : 1.0f);
+        {
+            data::ScopedRandomStream scope(ask);
+            trade.TradeService()->Restart();
+        }
+        Controls().SetupCounterOfferSlider();
+        EXPECT_EQ(Controls().CounterOffer(), c.start) << c.what;
+    }
 }
 
 TEST_F(CounterTest, TwoPressesInOneFrameRunOnlyTheFirstAnswer) {
@@ -220,6 +290,114 @@ TEST_F(CounterTest, AButtonPoppedInWhileShownOrPoppingOutEndsShownAndSettled) {
     driver.Backend().StepFor(0.5);
     EXPECT_TRUE(button.IsIn());
     EXPECT_FALSE(button.Pop());
+}
+
+TEST(TradePanelTest, TheCountersControlsAreInSightOnlyDuringTheShopDay) {
+    DayCycleDriver driver;
+    driver.StartNewGame();
+    auto inSight = [&driver](const char* path) {
+        driver.Backend().StepFor(1);
+        const engine::Rect& r = driver.FindInRoots(path)->GetTransform().screenRect;
+        return r.y + r.height > 0 && r.y < driver.GetEngine().ScreenSize().y;
+    };
+    const char* controls[] = {"Canvas/ScanControls/ScanItemButton", "Canvas/TradeControls/DealButton"};
+    for (const char* path : controls)
+        EXPECT_FALSE(inSight(path)) << "under the journal: " << path;
+    day::StartDayManager::Instance()->ClearJournal();
+    day::MainGameDirector::Instance()->GoToMainGame();
+    for (const char* path : controls)
+        EXPECT_TRUE(inSight(path)) << "the shop open: " << path;
+    day::MainGameDirector::Instance()->GoToEndDay();
+    for (const char* path : controls)
+        EXPECT_FALSE(inSight(path)) << "the end of day: " << path;
+}
+
+TEST_F(CounterTest, AStoryCharacterWithoutAnItemCanOnlyBeLookedAt) {
+    Visit().Npc().SetType(data::NPCType::RECURRENT);
+    Visit().Npc().Item().SetBaseItem(std::nullopt);
+    Scan().ScanItem();
+    driver.Backend().Step(2);
+    EXPECT_EQ(Scanner(), nullptr);
+    Scan().ScanNPC();
+    driver.Backend().Step(2);
+    ASSERT_NE(Scanner(), nullptr);
+    EXPECT_FALSE(Scanner()->IsItem());
+}
+
+TEST_F(CounterTest, TheExpertIsOfferedOnASellersItemBeforeTheNegotiationOnceAVisit) {
+    struct Case {
+        const char* what;
+        data::NPCType type;
+        bool expert;
+        bool called;
+        int callsLeft;
+        bool negotiating;
+        bool shown;
+        bool usable;
+    };
+    // In this order: the expert is hired once, and the negotiation once opened stays open.
+    const Case cases[] = {
+        {"no expert employed", data::NPCType::SELLER, false, false, 1, false, false, false},
+        {"a seller", data::NPCType::SELLER, true, false, 1, false, true, true},
+        {"a buyer", data::NPCType::BUYER, true, false, 1, false, false, false},
+        {"called on this visit", data::NPCType::SELLER, true, true, 1, false, true, false},
+        {"no call left today", data::NPCType::SELLER, true, false, 0, false, true, false},
+        {"the negotiation open", data::NPCType::SELLER, true, false, 1, true, false, false},
+    };
+    MakeSeller(true, 1'000);
+    driver.Game().InitializeCash(5'000);
+    for (const Case& c : cases) {
+        if (c.expert && !rules::ShopManager::Instance()->HasEmployee(data::EmployeeType::EXPERT))
+            HireExpert();
+        if (c.negotiating && !Balloon().IsNegotiationTime()) {
+            Balloon().LetsDeal();
+            driver.Backend().Step(2);
+        }
+        Visit().Npc().SetType(c.type);
+        Visit().SetExpertCalled(c.called);
+        driver.Game().SetCallExpertAvailable(c.callsLeft);
+        Scan().ScanItem();
+        driver.Backend().Step(2);
+        ASSERT_NE(Scanner(), nullptr) << c.what;
+        EXPECT_EQ(driver.Shown("ScanWindowCanvas/CallExpertButton"), c.shown) << c.what;
+        if (c.shown)
+            EXPECT_EQ(driver.FindInRoots("ScanWindowCanvas/CallExpertButton")
+                          ->GetComponent<engine::Button>()
+                          ->Interactable(),
+                      c.usable)
+                << c.what;
+        CloseScanner();
+    }
+}
+
+TEST_F(CounterTest, AnExpertWhoCannotEstimateTheItemStillUsesTheCall) {
+    MakeSeller(true, 1'000);
+    Visit().Npc().Item().SetFinalRarity(data::Rarity::LEGENDARY);
+    HireExpert();
+    driver.Game().SetCallExpertAvailable(2);
+    Scan().ScanItem();
+    driver.Backend().Step(2);
+    ASSERT_NE(Scanner(), nullptr);
+    data::ScriptedRandom failedCheck;
+    failedCheck.PushValue(1.0f);
+    {
+        data::ScopedRandomStream scope(failedCheck);
+        Scanner()->CallExpertButton();
+    }
+    EXPECT_EQ(failedCheck.DrawCount(), 1)
+        << "no estimate and no fake verdict is drawn after the failed check";
+    EXPECT_EQ(driver.Game().CallExpertAvailable(), 1);
+    EXPECT_TRUE(Visit().ExpertCalled());
+    EXPECT_FALSE(driver.FindInRoots("ScanWindowCanvas/CallExpertButton")
+                     ->GetComponent<engine::Button>()
+                     ->Interactable());
+    driver.Backend().Step(2);
+    EXPECT_FALSE(driver.Shown("CallExpertWindowCanvas"));
+    engine::GameObject* description = driver.FindInRoots("GenericWindowCanvas/GenericWindow/Description");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->GetComponent<engine::Text>()->GetText(),
+              text::WindowTexts::CallExpertFailWindowDescription(
+                  text::TextManager::LocalizedItemName(Visit().Npc().Item())));
 }
 
 }  // namespace
