@@ -21,8 +21,9 @@ from journal_check import PAGE, hire  # noqa: E402
 from notebook_check import BOOK, NOTEBOOK, settle  # noqa: E402
 from shop_floor_check import TIP, create_character  # noqa: E402
 
-# A seed whose first day brings at least three customers.
-SEED = int(os.environ.get("SEED", "7"))
+# A seed whose first day brings three customers the player can still deal with after the hire;
+# SEED=N tries another.
+SEED = int(os.environ.get("SEED", "11"))
 DEALS, CUSTOMERS = 19, 18
 TABLE_NOTEBOOK = "Canvas/TableGameInfo/InventoryButton"
 
