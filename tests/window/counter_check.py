@@ -131,6 +131,20 @@ def answer(game, position, key, timeout=20):
     return path
 
 
+def press(game, path):
+    """Presses an answer until it pops out: a press that comes before the new answers have settled
+    is ignored by the balloon, as it should be, so the player presses again."""
+    for _ in range(4):
+        game.click(path)
+        try:
+            game.wait("the answers popped out", lambda d: not any(b["path"] == path and shown(b)
+                                                                  for b in d["buttons"]), timeout=3)
+            return
+        except Failure:
+            pass
+    raise Failure(f"{path} does not take a press")
+
+
 def continued(game, timeout):
     try:
         answer(game, 0, "genericUseContinue", timeout)
@@ -190,12 +204,12 @@ def tap_until_end_trade(game, name):
 
 
 def seller(game, data):
-    game.click(answer(game, 0, "baloonButtonLetsSee"))
+    press(game, answer(game, 0, "baloonButtonLetsSee"))
     game.wait("the scanner", lambda d: SCANNER in d["windows"])
     game.shot("counter-scanner")
     game.click(SCANNER + "/OkButton")
     game.wait("the scanner closed", lambda d: d["windows"] == [])
-    game.click(answer(game, 0, "baloonButtonLetsDeal"))
+    press(game, answer(game, 0, "baloonButtonLetsDeal"))
     negotiation(game)
     game.shot("counter-negotiation")
     type_price(game, "995")
@@ -221,17 +235,15 @@ def seller(game, data):
 
 def later(game):
     check(TEXT["baloonButtonLater"] == game.control(answer(game, 1, "baloonButtonLater"))["label"], "no Later")
-    game.click(ANSWER % 1)
-    game.wait("the answers gone with the customer", lambda d: not any(b["path"] == ANSWER % 0 and shown(b)
-                                                                      for b in d["buttons"]))
+    press(game, ANSWER % 1)
 
 
 def refused_buyer(game, data, cash):
-    game.click(answer(game, 0, "baloonButtonLetsSee"))
+    press(game, answer(game, 0, "baloonButtonLetsSee"))
     game.wait("the scanner", lambda d: SCANNER in d["windows"])
     game.click(SCANNER + "/OkButton")
     game.wait("the scanner closed", lambda d: d["windows"] == [])
-    game.click(answer(game, 0, "baloonButtonLetsDeal"))
+    press(game, answer(game, 0, "baloonButtonLetsDeal"))
     negotiation(game)
     start = int(field_value(game))
     plus = game.control(TRADE + "PlusButton")
@@ -258,11 +270,11 @@ def returning_buyer(game, data, cash):
     lets_see = answer(game, 0, "baloonButtonLetsSee")
     check(TEXT["baloonButtonLater"] not in [b["label"] for b in game.dump()["buttons"] if shown(b)],
           "the last customer of the day is offered Later")
-    game.click(lets_see)
+    press(game, lets_see)
     game.wait("the scanner", lambda d: SCANNER in d["windows"])
     game.key("Escape")
     game.wait("the scanner closed by Escape", lambda d: d["windows"] == [])
-    game.click(answer(game, 0, "baloonButtonLetsDeal"))
+    press(game, answer(game, 0, "baloonButtonLetsDeal"))
     negotiation(game)
     type_price(game, "595")
     game.key("Delete")

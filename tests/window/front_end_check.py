@@ -137,6 +137,16 @@ def preferences(data):
         return json.load(f)
 
 
+def settled_preferences(data, predicate, timeout=5.0):
+    """The preferences once they hold what was asked: a loaded machine can lag a click behind."""
+    end = time.time() + timeout
+    prefs = preferences(data)
+    while not predicate(prefs) and time.time() < end:
+        time.sleep(0.05)
+        prefs = preferences(data)
+    return prefs
+
+
 def fresh(out, name):
     data = os.path.join(out, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
@@ -217,12 +227,12 @@ def options(binary, out):
         for _ in range(9):
             game.click("OptionsWindowCanvas/Options/MusicVolume/More")
             game.click("OptionsWindowCanvas/Options/FXVolume/Less")
-        prefs = preferences(data)
+        prefs = settled_preferences(
+            data, lambda p: abs(p["MUSIC_VOLUME"] - 0.95) < 1e-3 and abs(p["FX_VOLUME"] - 0.05) < 1e-3)
         check(abs(prefs["MUSIC_VOLUME"] - 0.95) < 1e-3 and abs(prefs["FX_VOLUME"] - 0.05) < 1e-3, f"volumes {prefs}")
         game.click("OptionsWindowCanvas/Options/MusicVolume/More")
         game.click("OptionsWindowCanvas/Options/FXVolume/Less")
-        time.sleep(0.3)
-        prefs = preferences(data)
+        prefs = settled_preferences(data, lambda p: p["MUSIC_VOLUME"] == 1 and p["FX_VOLUME"] == 0)
         check(prefs["MUSIC_VOLUME"] == 1 and prefs["FX_VOLUME"] == 0, f"the volumes did not snap: {prefs}")
         skip = game.control("OptionsWindowCanvas/Options/SkipAnimation/Toggle")["value"]
         game.click("OptionsWindowCanvas/Options/SkipAnimation/Toggle")
