@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from front_end_check import Failure, Game, check, fresh, read_save  # noqa: E402
-from game_driver import GAME_INFO, Player, buttons, open_shop, to_next_morning, windows  # noqa: E402
+from game_driver import GAME_INFO, Player, answers, buttons, changed, open_shop, to_next_morning, windows  # noqa: E402
 from journal_check import PAGE, hire  # noqa: E402
 from notebook_check import BOOK, NOTEBOOK, settle  # noqa: E402
 from shop_floor_check import TIP, create_character  # noqa: E402
@@ -114,6 +114,19 @@ def continued(binary, out, data, name):
     return game
 
 
+def first_customer(game, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        d = game.wait("the first customer", lambda d: True)
+        if answers(d) and not windows(d):
+            return
+        if windows(d):
+            game.key("Escape")
+            changed(game, d)
+        time.sleep(0.1)
+    raise Failure("no customer came; the screen was %s" % str(game.dump())[:800])
+
+
 def quit_game(game):
     game.wait("a screen without windows", lambda d: not windows(d))
     game.key("Escape")
@@ -142,11 +155,8 @@ def ten_days(binary, out):
             open_shop(game)
             player = Player(game)
             if day == 5:
-                # Quit mid-day after the first customer, then continue where the day stood.
-                player.after_trade = lambda: True
-                player.shop_day()
-                served += player.served
-                countered += player.countered
+                # Quit with the first customer at the counter, then continue where the day stood.
+                first_customer(game)
                 game.shot("ten-before-quit")
                 quit_game(game)
                 errors(game, data)
