@@ -43,6 +43,9 @@ private:
     class PhoneAdvertising final : public rules::FreeGiftAdvertising {
     public:
         bool FreeGiftRewardedAdsAreShown() const override { return true; }
+        bool IsRewardedAdReady() const override { return true; }
+        bool IsInitialized() const override { return true; }
+        bool InternetIsAvailable() const override { return true; }
     };
 
     std::filesystem::path folder_;

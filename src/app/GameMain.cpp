@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -24,6 +25,10 @@
 #include "rules/ItemGeneratorService.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreensRegistry.h"
+#include "services/AdsManager.h"
+#include "services/GamesService.h"
+#include "services/LocalGamesService.h"
+#include "services/LocalRewardedVideoProvider.h"
 #include "services/PlatformServices.h"
 #include "sim/SimRegistry.h"
 #include "storage/AssetBundleManager.h"
@@ -47,6 +52,9 @@ struct RunOptions {
     int height = 0;
     std::optional<std::uint32_t> seed;
     std::string layoutDump;
+    std::string gamesServiceFolder;
+    /// The local rewarded video's settings, when they differ from a video always ready and watched.
+    std::optional<services::LocalRewardedVideoProvider::Settings> rewardedVideo;
 };
 
 /// "1280x720" as a width and a height; none for anything else.
@@ -69,9 +77,15 @@ void Play(const RunOptions& options) {
     day::RemoteHolidaySource holidays;
     rules::ItemGeneratorService::UseHolidaySource(&holidays);
     screens::ScreensRegistry::Register(engine.Registry());
+    if (!options.gamesServiceFolder.empty())
+        services::GamesService::Use(std::make_shared<services::LocalGamesService>(
+            services::LocalGamesService::Settings{.folder = options.gamesServiceFolder}));
     // The journal offers the free gift only where the advertising manager shows rewarded videos.
     day::AdsFreeGiftAdvertising advertising;
     rules::ArticleGeneratorService::UseAdvertising(&advertising);
+    if (options.rewardedVideo)
+        services::AdsManager::UseProvider(
+            std::make_shared<services::LocalRewardedVideoProvider>(*options.rewardedVideo));
     // The packaged scenes include the developers' test chamber, whose tools the documents name.
     sim::SimRegistry::Register(engine.Registry());
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
@@ -99,6 +113,9 @@ void Play(const RunOptions& options) {
     rules::ItemGeneratorService::UseHolidaySource(nullptr);
     day::DayHooks::Use({});
     rules::ArticleGeneratorService::UseAdvertising(nullptr);
+    services::AdsManager::UseProvider(nullptr);
+    // Its worker finishes what was asked before the run ends.
+    services::GamesService::Use(nullptr);
 }
 
 }  // namespace
@@ -118,12 +135,36 @@ int main(int argc, char** argv) {
     app.add_option(
         "--layout-dump", layoutDump,
         "Writes the controls' rectangles to FILE whenever the screen settles (with --development)");
+    std::string gamesServiceFolder;
+    app.add_option("--games-service-folder", gamesServiceFolder,
+                   "The local games service's folder, shared by runs as by devices (with --development)");
+    std::string rewardedVideo;
+    bool closedEarly = false;
+    app.add_option("--rewarded-video", rewardedVideo,
+                   "When the rewarded video is ready: always, never, or after SECONDS (with --development)");
+    app.add_flag("--rewarded-video-closed-early", closedEarly,
+                 "The player closes every rewarded video before its reward (with --development)");
     CLI11_PARSE(app, argc, argv);
 
     RunOptions options;
-    if ((!windowSize.empty() || seed || !layoutDump.empty()) && !development) {
-        std::cerr << "--window-size, --seed and --layout-dump are development options: add --development.\n";
+    if ((!windowSize.empty() || seed || !layoutDump.empty() || !gamesServiceFolder.empty() ||
+         !rewardedVideo.empty() || closedEarly) &&
+        !development) {
+        std::cerr << "--window-size, --seed, --layout-dump, --games-service-folder, --rewarded-video and "
+                     "--rewarded-video-closed-early are development options: add --development.\n";
         return 2;
+    }
+    if (!rewardedVideo.empty() || closedEarly) {
+        using Video = services::LocalRewardedVideoProvider;
+        std::optional<Video::Settings> settings =
+            rewardedVideo.empty() ? std::optional(Video::Settings{}) : Video::ParseFill(rewardedVideo);
+        if (!settings) {
+            std::cerr << "--rewarded-video wants always, never or a number of seconds, such as 30; got \""
+                      << rewardedVideo << "\".\n";
+            return 2;
+        }
+        settings->watchedToTheReward = !closedEarly;
+        options.rewardedVideo = settings;
     }
     if (!windowSize.empty()) {
         auto size = ParseWindowSize(windowSize);
@@ -136,6 +177,7 @@ int main(int argc, char** argv) {
     }
     options.seed = seed;
     options.layoutDump = layoutDump;
+    options.gamesServiceFolder = gamesServiceFolder;
 
     data::PlatformProfile::Set(*data::PlatformProfile::Parse(platform), development);
     engine::EngineLog::SetSink([](engine::EngineLogLevel level, std::string_view message) {

@@ -1,5 +1,6 @@
 #include "day/DayRules.h"
 
+#include "data/AnalyticsService.h"
 #include "data/Log.h"
 #include "rules/ArticleGeneratorService.h"
 #include "rules/AuctionSellResultService.h"
@@ -25,8 +26,18 @@ void DayRules::GenerateAds(data::Game& game) {
             game.ShopAdList().push_back(std::move(rent));
     if (auto* events = rules::DirectEventManager::Instance(); events && events->JournalEvent())
         game.EventAdList().push_back(*events->JournalEvent());
-    if (auto gift = ArticleGeneratorService::GenerateFreeGiftEvent(day, level, false))
-        game.RewardAdList().push_back(std::move(*gift));
+    if (auto gift = ArticleGeneratorService::GenerateFreeGiftEvent(day, level, false)) {
+        const rules::FreeGiftAdvertising* ads = ArticleGeneratorService::Advertising();
+        if (ads && ads->IsRewardedAdReady()) {
+            game.RewardAdList().push_back(std::move(*gift));
+        } else {
+            // The gift is paid by a video: without one ready its slot goes to a filler.
+            data::AnalyticsService::AdNotShown(data::AnalyticsService::AdType::R_ARTICLE_2,
+                                               ads && ads->IsInitialized(), false,
+                                               ads && ads->InternetIsAvailable());
+            data::Log::Info("Skipping rewarded article because rewarded ad not ready");
+        }
+    }
     if (auto auction = ArticleGeneratorService::GenerateAuctionEvent(day, level))
         game.AuctionAdList().push_back(std::move(*auction));
     const auto placed = game.EmployeeAdList().size() + game.ShopAdList().size() + game.EventAdList().size() +

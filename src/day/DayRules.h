@@ -13,8 +13,8 @@ public:
 
     static DayRules& Instance();
 
-    /// Candidates (passive, then active), shops, the journal event, the free gift, the auction and
-    /// the fillers that take the slots left.
+    /// Candidates (passive, then active), shops, the journal event, the free gift (while a rewarded
+    /// video is ready), the auction and the fillers that take the slots left.
     void GenerateAds(data::Game& game) override;
     void PopulatePage(const data::Game&) override {}
 

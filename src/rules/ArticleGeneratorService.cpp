@@ -282,4 +282,8 @@ void ArticleGeneratorService::UseAdvertising(const FreeGiftAdvertising* v) {
     advertising = v;
 }
 
+const FreeGiftAdvertising* ArticleGeneratorService::Advertising() {
+    return advertising;
+}
+
 }  // namespace korv::rules

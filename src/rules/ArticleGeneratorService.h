@@ -84,6 +84,8 @@ public:
     static void UseContent(ArticleContent* content);
     /// nullptr: there is no advertising manager, so no free gift but a forced one.
     static void UseAdvertising(const FreeGiftAdvertising* advertising);
+    /// The advertising manager the free gift asks; null when there is none.
+    static const FreeGiftAdvertising* Advertising();
 
 private:
     static ArticleContent& Content();

@@ -61,8 +61,14 @@ void AdsManager::Update() {
 }
 
 void AdsManager::OnDestroy() {
-    if (claimed)
-        data::Log::Info("AdsManager Coroutines stopped");
+    if (!claimed)
+        return;
+    // The service may outlive the manager: its events must not reach a manager that is gone.
+    if (rewardedVideo) {
+        rewardedVideo->UnsubscribeShowEvents();
+        rewardedVideo->SubscribeLoadEvents(nullptr, nullptr);
+    }
+    data::Log::Info("AdsManager Coroutines stopped");
 }
 
 engine::Routine AdsManager::Initialization() {
@@ -74,7 +80,7 @@ engine::Routine AdsManager::Initialization() {
         ChosenProvider()
             ? ChosenProvider()
             : std::make_shared<LocalRewardedVideoProvider>(LocalRewardedVideoProvider::Settings{});
-    rewardedVideo->Initialize();
+    rewardedVideo->Initialize(GetEngine());
     rewardedVideo->SubscribeLoadEvents(
         [this] { HandleRewardedVideoLoaded(); },
         [this](std::string reason) { HandleRewardedVideoFailedToLoad(reason); });
@@ -115,8 +121,10 @@ bool AdsManager::IsRewardedAdReady() const {
 }
 
 bool AdsManager::ShowRewardedAdForFreeGift() {
-    if (data::PlatformProfile::IsDevelopment() ||
-        data::PlatformProfile::Current() == data::Platform::Desktop) {
+    // The local video plays in the development build too, so the phone profiles show it there;
+    // elsewhere the development build and the desktop continue at once, as no video plays there.
+    if (data::PlatformProfile::Current() == data::Platform::Desktop ||
+        (data::PlatformProfile::IsDevelopment() && !IsPhone())) {
         rewardedFreeGiftShown = true;
         return true;
     }
@@ -126,6 +134,7 @@ bool AdsManager::ShowRewardedAdForFreeGift() {
         rewardedVideo->UnsubscribeShowEvents();
         rewardedVideo->SubscribeShowEvents([this] { HandleFreeGiftVideoRewarded(); },
                                            [this] { HandleFreeGiftVideoClosed(); });
+        data::Log::Info("Showing the rewarded video for the free gift");
         rewardedVideo->Show();
         return true;
     }

@@ -3,14 +3,19 @@
 #include <functional>
 #include <string>
 
+namespace korv::engine {
+class Engine;
+}
+
 namespace korv::services {
 
 /// The advertising service's single rewarded video, as the ads manager uses it. Events come on
-/// the main thread, from Poll.
+/// the main thread, from Poll or from the video's own screen.
 class RewardedVideoProvider {
 public:
     virtual ~RewardedVideoProvider() = default;
-    virtual void Initialize() = 0;
+    /// The service takes over this engine's screen while a video plays.
+    virtual void Initialize(engine::Engine& screen) = 0;
     virtual void SubscribeLoadEvents(std::function<void()> loaded,
                                      std::function<void(std::string)> failedToLoad) = 0;
     virtual void Load(const std::string& adUnitId) = 0;

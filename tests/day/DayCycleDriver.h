@@ -31,6 +31,8 @@
 #include "rules/ItemGeneratorService.h"
 #include "rules/ShopManager.h"
 #include "screens/ScreensRegistry.h"
+#include "services/GamesService.h"
+#include "services/LocalGamesService.h"
 #include "sim/SimRegistry.h"
 #include "storage/DataFolders.h"
 #include "storage/DatabaseManager.h"
@@ -107,6 +109,9 @@ public:
         : folder(std::filesystem::temp_directory_path() / ("korv-day-" + data::Guid::NewGuid())),
           preferences(store) {
         storage::DataFolders::UseCandidates({folder});
+        // The games service keeps its own folder beside the data folder, as another device would.
+        services::GamesService::Use(std::make_shared<services::LocalGamesService>(
+            services::LocalGamesService::Settings{.folder = GamesServiceFolder()}));
         storage::OptionsService::HideAllTutorialTips();
         windows.engine = &engine;
         DayHooks hooks;
@@ -126,9 +131,11 @@ public:
     ~DayCycleDriver() {
         engine.Scene().Clear();
         DayHooks::Use({});
+        services::GamesService::Use(nullptr);
         storage::DataFolders::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+        std::filesystem::remove_all(GamesServiceFolder(), ignored);
     }
     DayCycleDriver(const DayCycleDriver&) = delete;
     DayCycleDriver& operator=(const DayCycleDriver&) = delete;
@@ -138,6 +145,7 @@ public:
     engine::Engine& GetEngine() { return engine; }
     engine::HeadlessBackend& Backend() { return backend; }
     const std::filesystem::path& DataFolder() const { return folder; }
+    std::filesystem::path GamesServiceFolder() const { return folder.string() + "-games-service"; }
 
     /// The run's first scene, then a new game as character creation leaves it, in the main game.
     void StartNewGame() {

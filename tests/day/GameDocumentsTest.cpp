@@ -41,8 +41,7 @@ TEST(GameDocumentsTest, EveryDocumentLoadsWithTheNamesItsComponentsLookUp) {
 
     // The templates the components make at run time are named by their "...Prefab" fields, and are
     // found among the documents or in a bundle, as the game looks them up.
-    // The games service is not built yet: its button stays hidden, and its window comes with it.
-    const std::set<std::string> notYetBuilt = {"GPGWindowCanvas"};
+    const std::set<std::string> notYetBuilt = {};
     const auto known = [&](const std::string& name) {
         if (notYetBuilt.count(name) || engine.Documents().Find(engine::DocumentKind::Template, name))
             return true;

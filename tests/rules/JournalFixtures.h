@@ -45,7 +45,11 @@ public:
 class FakeAdvertising final : public FreeGiftAdvertising {
 public:
     bool shown = true;
+    bool ready = true;
     bool FreeGiftRewardedAdsAreShown() const override { return shown; }
+    bool IsRewardedAdReady() const override { return ready; }
+    bool IsInitialized() const override { return true; }
+    bool InternetIsAvailable() const override { return true; }
 };
 
 }  // namespace korv::rules::test

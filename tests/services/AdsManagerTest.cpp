@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "data/AnalyticsService.h"
 #include "data/Log.h"
 #include "data/Platform.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "services/LocalRewardedVideoProvider.h"
+#include "services/ScriptedVideo.h"
 
 namespace korv::services {
 namespace {
@@ -15,6 +19,7 @@ namespace {
 using data::LogCapture;
 using data::LogLevel;
 using Fill = LocalRewardedVideoProvider::Fill;
+using test::ScriptedVideo;
 
 /// Stands where the reward window is, recording how the manager continues it.
 struct RewardWindowStandIn : engine::Component {
@@ -24,28 +29,6 @@ struct RewardWindowStandIn : engine::Component {
     }
     void RewardEventAdIsOK(bool byCloseButton) { grants += byCloseButton ? 0 : 1; }
     int grants = 0;
-};
-
-/// A video whose rewarded and closed events a test fires in any order.
-struct ScriptedVideo : RewardedVideoProvider {
-    std::function<void()> loaded, rewarded, closed;
-    int loads = 0;
-    void Initialize() override {}
-    void SubscribeLoadEvents(std::function<void()> l, std::function<void(std::string)>) override {
-        loaded = l;
-    }
-    void Load(const std::string&) override {
-        ++loads;
-        loaded();
-    }
-    bool IsLoaded() const override { return true; }
-    void SubscribeShowEvents(std::function<void()> r, std::function<void()> c) override {
-        rewarded = r;
-        closed = c;
-    }
-    void UnsubscribeShowEvents() override { rewarded = closed = nullptr; }
-    void Show() override {}
-    void Poll(double) override {}
 };
 
 class AdsManagerTest : public ::testing::Test {
@@ -85,8 +68,9 @@ TEST_F(AdsManagerTest, AWatchedVideoGrantsTheGiftOnceOnALaterFrameAndLoadsTheNex
     ASSERT_TRUE(ads.IsRewardedAdReady());
     ASSERT_TRUE(ads.ShowRewardedAdForFreeGift());
     EXPECT_FALSE(ads.IsRewardedAdReady());
-    EXPECT_EQ(window->grants, 0);
-    headless.Step(3);
+    headless.StepFor(LocalRewardedVideoProvider::VIDEO_SECONDS - 0.2);
+    EXPECT_EQ(window->grants, 0) << "the video is still playing";
+    headless.StepFor(0.4);
     EXPECT_EQ(window->grants, 1);
     EXPECT_EQ(Events(), std::vector<std::string>{"AD_SHOWN"});
     EXPECT_TRUE(ads.IsRewardedAdReady()) << "the next video is loaded";
@@ -96,8 +80,9 @@ TEST_F(AdsManagerTest, AVideoClosedEarlyGivesNothingAndAFailedLoadRetriesEverySi
     auto& early = Create(std::make_shared<LocalRewardedVideoProvider>(
         LocalRewardedVideoProvider::Settings{.watchedToTheReward = false}));
     ASSERT_TRUE(early.ShowRewardedAdForFreeGift());
-    headless.Step(3);
+    headless.StepFor(LocalRewardedVideoProvider::VIDEO_SECONDS + 0.5);
     EXPECT_EQ(window->grants, 0);
+    EXPECT_TRUE(early.IsRewardedAdReady()) << "the next video is loaded";
     EXPECT_TRUE(Events().empty());
     engine.Scene().Clear();
 
@@ -135,6 +120,28 @@ TEST_F(AdsManagerTest, ARewardThatComesAfterTheCloseIsStillGrantedOnce) {
     EXPECT_EQ(video->loads, 2);
 }
 
+// The local video plays in the development build too, so the phone profiles show it there.
+TEST_F(AdsManagerTest, TheDevelopmentBuildShowsTheVideoOnPhonesAndContinuesAtOnceElsewhere) {
+    struct Case {
+        data::Platform platform;
+        bool video;
+    } cases[] = {{data::Platform::Android, true},
+                 {data::Platform::IPhone, true},
+                 {data::Platform::Other, false},
+                 {data::Platform::Desktop, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(data::PlatformProfile::Name(c.platform));
+        data::ScopedPlatform development(c.platform, true);
+        auto video = std::make_shared<ScriptedVideo>();
+        auto& ads = Create(video);
+        ASSERT_TRUE(ads.ShowRewardedAdForFreeGift());
+        headless.Step(2);
+        EXPECT_EQ(video->shows, c.video ? 1 : 0);
+        EXPECT_EQ(window->grants, c.video ? 0 : 1);
+        engine.Scene().Clear();
+    }
+}
+
 TEST_F(AdsManagerTest, TheDispatcherLeavesAGoneWindowAloneAndTheDesktopShowsNoVideo) {
     data::ScopedPlatform desktop(data::Platform::Desktop);
     LogCapture log;
@@ -152,6 +159,34 @@ TEST_F(AdsManagerTest, TheDispatcherLeavesAGoneWindowAloneAndTheDesktopShowsNoVi
     headless.Step(3);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The window that RentShop continues is gone"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The window that RewardEventAdIsOK continues is gone"));
+}
+
+}  // namespace
+}  // namespace korv::services
+
+namespace korv::services {
+namespace {
+
+TEST(LocalRewardedVideoProviderTest, TheFillFlagNamesAlwaysNeverOrSeconds) {
+    using Fill = LocalRewardedVideoProvider::Fill;
+    struct Case {
+        std::string_view text;
+        std::optional<Fill> fill;
+        double seconds;
+    } cases[] = {
+        {"always", Fill::ALWAYS, 0},   {"never", Fill::NEVER, 0}, {"12.5", Fill::AFTER_SECONDS, 12.5},
+        {"0", Fill::AFTER_SECONDS, 0}, {"", std::nullopt, 0},     {"-3", std::nullopt, 0},
+        {"5s", std::nullopt, 0},       {"soon", std::nullopt, 0}, {"nan", std::nullopt, 0},
+        {"1e9", std::nullopt, 0}};
+    for (const Case& c : cases) {
+        const auto settings = LocalRewardedVideoProvider::ParseFill(c.text);
+        ASSERT_EQ(settings.has_value(), c.fill.has_value()) << c.text;
+        if (!settings)
+            continue;
+        EXPECT_EQ(settings->fill, *c.fill) << c.text;
+        EXPECT_EQ(settings->fillAfterSeconds, c.seconds) << c.text;
+        EXPECT_TRUE(settings->watchedToTheReward) << c.text;
+    }
 }
 
 }  // namespace

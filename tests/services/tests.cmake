@@ -5,4 +5,5 @@ list(APPEND KORV_TEST_SOURCES
   services/RotatingLogFileTest.cpp
   services/AdsManagerTest.cpp
   services/ConnectivityCheckerManagerTest.cpp
+  services/LocalGamesServiceTest.cpp
 )

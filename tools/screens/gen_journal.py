@@ -65,7 +65,7 @@ def ads():
        title_key="journalShopAdTitle")
     ad("EventAd", "EventAdAsset", "AdEvent", "eventAdWindowPrefab", "EventAdWindowCanvas", answerable=False,
        extra=[node("Circle", at(12, 8, 126, 126), [image("EventCircle", bundle="journal", hit=False)])])
-    ad("RewardAd", "RewardAdAsset", "AdReward", "rewardAdWindowPrefab", "",
+    ad("RewardAd", "RewardAdAsset", "AdReward", "rewardAdWindowPrefab", "RewardAdWindowCanvas",
        title_key="journalRewardAdTitle")
     ad("AuctionAd", "AuctionAdAsset", "AdAuction", "AuctionAdWindowPrefab", "AuctionAdWindowCanvas")
     ad("DummyAd", "DummyAdAsset", "AdFiller", "dummyAdWindowPrefab", "DummyAdWindowCanvas", answerable=False)
@@ -77,9 +77,10 @@ def value(name, rect, size=P.TYPE_BODY, color=P.INK, align="middleCenter", bold=
     return node(name, rect, [text(size, color, align, bold, outline=outline)])
 
 
-def answer_window(name, component, middle, ok=True, extra=None):
+def answer_window(name, component, middle, ok=True, extra=None, ok_key=None, generic=True):
     """A generic window with its title, its own middle, the close cross and, for the answers,
-    cancel and an OK whose label the code writes."""
+    cancel and an OK whose label the code writes (or, with ok_key, the label of that key). Without
+    generic its own component answers the back key and fills the panel."""
     def content(w, h, band, band_y):
         kids = [G.title(w, band, band_y), *middle(w, h, band + band_y),
                 G.close_button(w - 132, band_y + (band - 104) // 2, [bind("", component, "CancelButton")])]
@@ -87,14 +88,17 @@ def answer_window(name, component, middle, ok=True, extra=None):
         if ok:
             row.append((420, lambda r: button("CancelButton", r, "ButtonRed", "labelCancel",
                                               [bind("", component, "CancelButton")])))
+            ok_label = label("Label", at(18, 6, 424, 86), ok_key, size=P.TYPE_BUTTON - 6, color=P.LIGHT, bold=True,
+                             outline=2) if ok_key else value("Label", at(18, 6, 424, 86), P.TYPE_BUTTON - 6, P.LIGHT,
+                                                             bold=True, outline=2)
             row.append((460, lambda r: button("OkButton", r, "ButtonGreen", None, [bind("", component, "OkButton")],
-                                              children=[value("Label", at(18, 6, 424, 86), P.TYPE_BUTTON - 6,
-                                                              P.LIGHT, bold=True, outline=2)])))
+                                              children=[ok_label])))
         else:
             row.append((420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
                                               [bind("", component, "CancelButton")])))
         return kids + G.ok_row(w, h, row)
-    components = [{"type": "GenericWindow"}, {"type": component, **(extra or {})}]
+    components = [{"type": "GenericWindow"}] if generic else []
+    components.append({"type": component, **(extra or {})})
     scene_template(name, G.window(name, "generic", components, content, clip="blip"))
 
 
@@ -117,6 +121,11 @@ def rent_middle(w, h, top):
             G.description(520, top + 30, w - 590, h - top - 220)]
 
 
+def gift_middle(w, h, top):
+    return [node("GiftImage", at(60, top + 90, 440, 220), [image(color="#FFFFFF", hit=False, preserve=True)]),
+            G.description(530, top + 30, w - 600, h - top - 220)]
+
+
 def text_middle(w, h, top):
     return [G.description(70, top + 30, w - 140, h - top - 220)]
 
@@ -126,6 +135,8 @@ def windows():
                   extra={"errorSound": clip("warning"), "multipleEmpWindowPrefab": "MultipleEmployeeNotAllowedWindowCanvas",
                          "expStarSprite": sprite("StarFull", "interface")})
     answer_window("ShopRentWindowCanvas", "ShopRentWindowCanvas", rent_middle)
+    answer_window("RewardAdWindowCanvas", "RewardAdWindowCanvas", gift_middle, ok_key="rewardAdWatchVideo",
+                  extra={"connectionProblemWindowPrefab": "ConnectionProblemWindowCanvas"}, generic=False)
     answer_window("EventAdWindowCanvas", "EventAdWindowCanvas", text_middle, ok=False)
     answer_window("DummyAdWindowCanvas", "DummyAdWindowCanvas", text_middle, ok=False)
     warning = G.window("MultipleEmployeeNotAllowedWindowCanvas", "generic",

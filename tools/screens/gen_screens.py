@@ -20,6 +20,8 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 WINDOWS = os.path.join(ROOT, "content", "art", "genericwindows")
 WINDOW_ORDER = 100
 FADER_ORDER = 1000
+# The rewarded video plays over every window, under the fader.
+VIDEO_ORDER = 500
 
 # ---------------------------------------------------------------- building blocks
 
@@ -284,6 +286,71 @@ def generic_windows():
                                               info))
 
 
+def gpg_window():
+    """The games-service window: the player's name in the band, sign-in, the cloud and the
+    service's screens."""
+    target = ("", "GPGWindowCanvas")
+
+    def content(w, h, band, band_y):
+        bw, bh, left, right = 560, 112, 180, w - 180 - 560
+        # The sign-in label says sign in or sign out: the window writes it.
+        login_label = node("Label", at(18, 6, bw - 36, bh - 26), [text(P.TYPE_BUTTON, P.LIGHT, bold=True, outline=2)])
+        # The band holds the player's name or the longer not-signed-in sentence: body size keeps
+        # that on one line in every language.
+        heading = node("Title", at(60, band_y, w - 200, band),
+                       [text(P.TYPE_BODY, P.LIGHT, bold=True, outline=2)])
+        return [heading,
+                close_button(w - 132, band_y + (band - 104) // 2, [bind(*target, "XButton")]),
+                button("GPGLogin", at((w - bw) // 2, 230, bw, bh), "ButtonBlue", None,
+                       [bind(*target, "GPGLoginButton")], children=[login_label]),
+                button("GPGUploadToCloud", at(left, 440, bw, bh), "ButtonGreen", "labelUploadToCloud",
+                       [bind(*target, "UploadToCloud")], label_size=P.TYPE_SMALL + 4),
+                button("GPGDownloadFromCloud", at(right, 440, bw, bh), "ButtonGreen", "labelDownloadFromCloud",
+                       [bind(*target, "DownloadFromCloud", False)], label_size=P.TYPE_SMALL + 4),
+                button("GPGAchievements", at(left, 640, bw, bh), "ButtonWood", "labelAchievements",
+                       [bind(*target, "GPGAchievementsButton")], label_size=P.TYPE_SMALL + 4),
+                button("GPGLeaderboards", at(right, 640, bw, bh), "ButtonWood", "labelLeaderboards",
+                       [bind(*target, "GPGLeaderboardsButton")], label_size=P.TYPE_SMALL + 4)]
+    template("GPGWindowCanvas", window(
+        "GPGWindowCanvas", "big",
+        [{"type": "GPGWindowCanvas", "warningSound": {"bundle": "sounds", "clip": "warning"},
+          "overrideGameWindow": "GenericOkCancelWindowCanvas", "completedWindow": "GenericWindowCanvas"}], content))
+def rewarded_video():
+    """The local advertising service's video: a full-window placeholder over every window, the
+    game's logo pulsing in a dark frame, the countdown to the gift with its bar, and the close
+    cross that ends it at any time (the back key too)."""
+    w, h = 1600, 900
+    target = ("", "RewardedVideoPlaceholder")
+    giftin = node("GiftIn", at(0, h - 250, w, 110), [], [
+        label("Label", at(300, 0, 620, 110), "rewardedVideoGiftIn", size=P.TYPE_HEADING, color=P.LIGHT,
+              align="middleRight", bold=True),
+        node("Countdown", at(940, 0, 200, 110), [text(P.TYPE_NUMBER, P.BRASS_LIGHT, "middleLeft", True)])])
+    earned = label("Earned", at(100, h - 250, w - 200, 110), "rewardedVideoGiftEarned", size=P.TYPE_HEADING,
+                   color=P.BRASS_LIGHT, bold=True)
+    earned["active"] = False
+    progress = node("Progress", at(200, h - 110, w - 400, 40), [image("SliderTrack", hit=False), {
+        "type": "Slider", "interactable": False, "disabledColor": "#FFFFFFFF", "fillRect": "Video/Progress/Fill"}],
+                    [node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
+                          [image("SliderFill", hit=False)])])
+    video = node("Video", centred(w, h), [image("PanelDark")], [
+        label("Advert", at(60, 40, 700, 60), "rewardedVideoAdvert", size=P.TYPE_SMALL, color=P.SILVER,
+              align="middleLeft"),
+        node("Picture", centred(1040, 440, 0, -90), [image("Logo", hit=False, preserve=True)]),
+        giftin, earned, progress,
+        button("CloseButton", at(w - 144, 40, 104, 104), "CloseButton", on_click=[bind(*target, "CloseButton")])])
+    root = node("RewardedVideoCanvas", None, [
+        *canvas_components(VIDEO_ORDER, True), {"type": "RewardedVideoPlaceholder"},
+        {"type": "Animator", "controller": "RewardedVideoCanvas"}],
+        [node("Blocker", stretch(), [image(color="#0B0806F2")]), video], tag="Closable")
+    template("RewardedVideoCanvas", root)
+    beat = 1.2
+    write(SCENES, "RewardedVideoCanvas", {
+        "kind": "controller", "name": "RewardedVideoCanvas", "parameters": {},
+        "clips": {"Playing": {"length": beat, "loop": True, "tracks": [
+            {"path": "Video/Picture", "property": "scale", "keys": [[0, 1], [beat / 2, 1.06], [beat, 1]]}]}},
+        "states": {"Playing": {"clip": "Playing"}}, "start": "Playing", "transitions": []})
+
+
 def options_window():
     target = ""
     w, h, band, band_y = 1600, 960, 120, 22
@@ -400,6 +467,7 @@ def managers(bundles=False):
     objects.append(node("MusicPlayer", None, [MUSIC]))
     objects.append(node("AdsManager", None, [{"type": "AdsManager"}]))
     objects.append(node("ConnectivityCheckerManager", None, [{"type": "ConnectivityCheckerManager"}]))
+    objects.append(node("GameServicesManager", None, [{"type": "GameServicesManager"}]))
     return objects
 
 
@@ -464,7 +532,7 @@ def main_menu():
                [bind(menu, "MainMenuManager", "ViewInfoButton")], label_size=P.TYPE_SMALL),
         button("GPGButton", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "position": [-40, 40],
                              "size": [420, 112]}, "ButtonBlue", None, [bind(menu, "MainMenuManager", "GPGButton")],
-               children=[node("Nickname", at(18, 6, 384, 86), [text(P.TYPE_SMALL, P.LIGHT, bold=True)])]),
+               children=[node("Nickname", at(18, 6, 384, 86), [text(P.TYPE_CAPTION, P.LIGHT, bold=True)])]),
         button("GoTolmarButton", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [40, 40],
                                   "size": [420, 112]}, "ButtonBrass", "mainMenuTolmarReleased",
                [bind(menu, "MainMenuManager", "GetTolmarButton")], label_color=P.INK, label_size=P.TYPE_SMALL + 4),
@@ -563,6 +631,8 @@ def credits():
 def main():
     fader()
     generic_windows()
+    gpg_window()
+    rewarded_video()
     options_window()
     preliminary()
     main_menu()

@@ -15,6 +15,7 @@
 #include "engine/InputState.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
+#include "rules/AuctionPricing.h"
 
 namespace korv::screens::journal {
 
@@ -31,12 +32,12 @@ public:
     static constexpr engine::Key BID_KEY = engine::Key::Return;
     static void Describe(engine::TypeBuilder& type);
 
-    static constexpr float STARTING_OFFER_PERCENTAGE_MIN = 0.45f;
-    static constexpr float STARTING_OFFER_PERCENTAGE_MAX = 0.6f;
-    static constexpr float FINAL_PRICE_PERCENTAGE_MIN = 0.8f;
-    static constexpr float FINAL_PRICE_PERCENTAGE_MAX = 0.95f;
-    /// Price steps that one bid adds.
-    static constexpr int AUCTION_BID_MULTIPLIER = 5;
+    // The pricing is the rules' own, which the developers' simulations share.
+    static constexpr float STARTING_OFFER_PERCENTAGE_MIN = rules::AuctionPricing::STARTING_BID_MIN_SHARE;
+    static constexpr float STARTING_OFFER_PERCENTAGE_MAX = rules::AuctionPricing::STARTING_BID_MAX_SHARE;
+    static constexpr float FINAL_PRICE_PERCENTAGE_MIN = rules::AuctionPricing::NPC_MAX_BID_MIN_SHARE;
+    static constexpr float FINAL_PRICE_PERCENTAGE_MAX = rules::AuctionPricing::NPC_MAX_BID_MAX_SHARE;
+    static constexpr int AUCTION_BID_MULTIPLIER = rules::AuctionPricing::AUCTION_BID_MULTIPLIER;
     /// Seconds on the countdown after the start and after every bid.
     static constexpr int TOTAL_BIDDING_TIME = 4;
     /// The countdown values at which a rival may bid (both included).
@@ -67,9 +68,10 @@ public:
     void ExitAuctionBeforeEnd();
     void CloseByBackButton();
 
-    /// Rounded up to the price step of the drawn value (one draw each).
+    /// A share of the price drawn in its range (one draw), rounded up to the step of the value.
     static int GetStartingBid(int itemFinalPrice);
     static int GetNpcMaxBid(int npcFinalPrice);
+    /// Five price steps on top, rounded up to the step of the sum.
     static int GetNextBid(int currentOffer);
 
     int AuctionPosition() const { return auctionPosition; }

@@ -18,9 +18,13 @@ void JournalAd::AdButton() {
     if (buttonPressed || answered || openWindow)
         return;
     buttonPressed = true;
-    ScreenUtils::PlayEffectAudioSource(sfx);
+    PlayAdSound();
     openWindow = OpenAnswerWindow();
     buttonPressed = false;
+}
+
+void JournalAd::PlayAdSound() {
+    ScreenUtils::PlayEffectAudioSource(sfx);
 }
 
 void JournalAd::MarkAnswered() {

@@ -21,6 +21,7 @@ public:
     void AdButton();
     /// Shows the cross and takes the pressable area away.
     void MarkAnswered();
+    void PlayAdSound();
     bool Answered() const { return answered; }
     engine::GameObject* XText() const { return xText.Get(); }
     engine::GameObject* AdButtonObject() const { return adButtonObject.Get(); }

@@ -23,6 +23,7 @@
 #include "screens/journal/InventoryItemRecord.h"
 #include "screens/journal/MultipleEmployeeNotAllowedWindowCanvas.h"
 #include "screens/journal/RewardAdAsset.h"
+#include "screens/journal/RewardAdWindowCanvas.h"
 #include "screens/journal/ShopForRentAdAsset.h"
 #include "screens/journal/ShopRentWindowCanvas.h"
 #include "screens/journal/ShopWorldDetails.h"
@@ -53,6 +54,7 @@ void JournalScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<EventAdWindowCanvas>();
     registry.Register<MultipleEmployeeNotAllowedWindowCanvas>();
     registry.Register<RewardAdAsset>();
+    registry.Register<RewardAdWindowCanvas>();
     registry.Register<ShopForRentAdAsset>();
     registry.Register<ShopRentWindowCanvas>();
     registry.Register<StartDayCanvass>();

@@ -1,6 +1,8 @@
 #include "screens/journal/RewardAdAsset.h"
 
-#include "data/Log.h"
+#include "engine/GameObject.h"
+#include "screens/ScreenUtils.h"
+#include "screens/journal/RewardAdWindowCanvas.h"
 
 namespace korv::screens::journal {
 
@@ -11,8 +13,11 @@ void RewardAdAsset::Describe(engine::TypeBuilder& type) {
 }
 
 engine::GameObject* RewardAdAsset::OpenAnswerWindow() {
-    data::Log::Warning("The free gift's window comes with the rewarded video; no video plays in this build");
-    return nullptr;
+    auto* window = ScreenUtils::OpenWindowWith<RewardAdWindowCanvas>(GetEngine(), rewardAdWindowPrefab);
+    if (!window)
+        return nullptr;
+    window->Initialize(*this);
+    return &window->Owner();
 }
 
 }  // namespace korv::screens::journal

@@ -8,7 +8,7 @@
 
 namespace korv::screens::journal {
 
-/// The free gift: a rewarded video pays it, so it is on the page only where such videos play.
+/// The free gift: a rewarded video pays it, so it is on the page only while such a video is ready.
 class RewardAdAsset final : public JournalAd {
 public:
     static constexpr std::string_view TYPE_NAME = "RewardAdAsset";

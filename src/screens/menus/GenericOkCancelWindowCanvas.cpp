@@ -4,6 +4,7 @@
 
 #include "data/Log.h"
 #include "engine/SceneGraph.h"
+#include "screens/menus/GPGWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/MainMenuManager.h"
 #include "text/WindowTexts.h"
@@ -41,8 +42,10 @@ void GenericOkCancelWindowCanvas::OkButton() {
         throw std::logic_error("SpecificWindowInitialization unknown in GenericOkCancelWindowCanvas!");
     switch (*specificWindowInitialization) {
         case SpecificWindowInitialization::GPG_DOWNLOAD_OVERRIDE_LOCAL_SAVE:
-            // The games-service window comes with the platform services.
-            data::Log::Error("No games-service window to download the cloud save");
+            if (auto* window = Scene().FindObjectOfType<GPGWindowCanvas>())
+                window->DownloadFromCloud(true);
+            else
+                data::Log::Error("The games-service window that asked for the download is gone");
             break;
         case SpecificWindowInitialization::MAIN_MENU_OVERRIDE_SAVE:
             if (auto* menu = Scene().FindObjectOfType<MainMenuManager>())

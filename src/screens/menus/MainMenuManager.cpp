@@ -14,7 +14,9 @@
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/GetTolmarWindowCanvas.h"
+#include "services/GameServicesManager.h"
 #include "services/RemoteConfigManager.h"
+#include "storage/GameJson.h"
 #include "storage/OptionsService.h"
 #include "storage/SaveService.h"
 #include "text/LocalizationService.h"
@@ -45,18 +47,20 @@ void MainMenuManager::Describe(engine::TypeBuilder& type) {
         .Handler("GetTolmarButton", &MainMenuManager::GetTolmarButton)
         .Handler("ChangeLanguageButton", &MainMenuManager::ChangeLanguageButton)
         .Handler("GPGButton", &MainMenuManager::GPGButton)
-        .Handler("ShareButton", &MainMenuManager::ShareButton)
-        .Handler("LoadStringFromCloud", &MainMenuManager::LoadStringFromCloud);
+        .Handler("ShareButton", &MainMenuManager::ShareButton);
 }
 
 void MainMenuManager::Awake() {
     if (auto* button = gpgButton.Get())
         gpgNicknameText = button->GetComponentInChildren<engine::Text>(true);
-    // Sharing, the games service and the sequel notice come with the platform services; until
-    // they report themselves available their buttons stay hidden.
-    for (auto* hidden : {shareButton.Get(), gpgButton.Get(), goTolmarButton.Get()})
+    // Sharing and the sequel notice come with the platform services; until they report
+    // themselves available their buttons stay hidden. The games service is there when its
+    // manager is.
+    for (auto* hidden : {shareButton.Get(), goTolmarButton.Get()})
         if (hidden)
             hidden->SetActive(false);
+    if (auto* button = gpgButton.Get())
+        button->SetActive(services::GameServicesManager::Instance() != nullptr);
     // The sequel button comes with the remote configuration's news of the sequel, labelled by it.
     auto* remote = services::RemoteConfigManager::Instance();
     if (auto* sequel = goTolmarButton.Get(); sequel && remote) {
@@ -83,7 +87,15 @@ void MainMenuManager::Start() {
         games->SetDisclaimerDisplayed(true);
         OpenDisclaimer();
     }
-    ShowNickname();
+    if (auto* gameServices = services::GameServicesManager::Instance())
+        gameServices->SetCloudGameReceiver(
+            [this](const std::string& json) { return LoadStringFromCloud(json); });
+    StartRoutine(ShowNickname());
+}
+
+void MainMenuManager::OnDestroy() {
+    if (auto* gameServices = services::GameServicesManager::Instance())
+        gameServices->SetCloudGameReceiver(nullptr);
 }
 
 void MainMenuManager::LoadSavedGame() {
@@ -213,7 +225,7 @@ void MainMenuManager::ShareButton() {
     data::Log::Info("Sharing is not available in this build");
 }
 
-void MainMenuManager::LoadStringFromCloud(std::string cloudData) {
+bool MainMenuManager::LoadStringFromCloud(const std::string& cloudData) {
     std::optional<data::Game> fromCloud;
     try {
         fromCloud = storage::SaveService::SaveFromCloud(cloudData);
@@ -224,11 +236,18 @@ void MainMenuManager::LoadStringFromCloud(std::string cloudData) {
     if (!fromCloud) {
         data::Log::Error("LOAD_C is null");
         data::AnalyticsService::ReportError("LOAD_C", "LOAD_C is null");
-        return;
+        return false;
+    }
+    // Offered only once it is the save: continuing a game that the save does not hold would lose
+    // it at the next save point, or mix it with the old one.
+    if (!storage::SaveService::SavegameExists() ||
+        storage::SaveService::ReadSaveGame() != storage::GameJson::ToJson(*fromCloud)) {
+        data::Log::Error("The cloud game is not the local save: the download failed");
+        return false;
     }
     loadedGame = std::move(fromCloud);
     ClearOtherLanguageTexts(*loadedGame);
-    ProcessLoadedGameFromCloud();
+    return ProcessLoadedGameFromCloud();
 }
 
 bool MainMenuManager::ProcessLoadedGameFromCloud() {
@@ -242,11 +261,17 @@ bool MainMenuManager::ProcessLoadedGameFromCloud() {
     return true;
 }
 
-void MainMenuManager::ShowNickname() {
-    // Without a games service nobody is signed in, and no sign-in can change that during the run.
-    gpgLoggedIn = false;
-    if (auto* text = gpgNicknameText.Get())
-        text->SetText(WindowTexts::GPGWindowNotLoggedIn());
+engine::Routine MainMenuManager::ShowNickname() {
+    for (;;) {
+        auto* gameServices = services::GameServicesManager::Instance();
+        gpgLoggedIn = gameServices && gameServices->Authenticated();
+        if (auto* text = gpgNicknameText.Get())
+            text->SetText(gpgLoggedIn ? gameServices->UserName() : WindowTexts::GPGWindowNotLoggedIn());
+        co_await engine::WaitUntil{[this] {
+            auto* current = services::GameServicesManager::Instance();
+            return (current && current->Authenticated()) != gpgLoggedIn;
+        }};
+    }
 }
 
 }  // namespace korv::screens::menus

@@ -9,6 +9,7 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Text.h"
 
 namespace korv::screens::menus {
@@ -27,7 +28,10 @@ public:
     void ChangeLanguageButton();
     void GPGButton();
     void ShareButton();
-    void LoadStringFromCloud(std::string cloudData);
+    /// Takes a game from the cloud: validated, written over the save, offered to continue. False
+    /// when the data makes no game ("LOAD_C") or the save still holds something else ("LOAD_C_S"):
+    /// the menu and its game then stay as they were.
+    bool LoadStringFromCloud(const std::string& cloudData);
     /// False (reported once as "LOAD_C") when the cloud gave no game; the menu then stays as it was.
     bool ProcessLoadedGameFromCloud();
 
@@ -39,6 +43,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void LoadSavedGame();
@@ -46,7 +51,7 @@ private:
     void SetContinueInteractable(bool interactable);
     void PlayClip(const engine::ClipRef& clip);
     void OpenDisclaimer();
-    void ShowNickname();
+    engine::Routine ShowNickname();
 
     std::string disclaimerWindowPrefab, infiniteModeWindowPrefab, GetTolmarWindowPrefab, gpgWindowPrefab,
         overrideGameWindow;

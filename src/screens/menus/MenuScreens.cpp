@@ -1,6 +1,8 @@
 #include "screens/menus/MenuScreens.h"
 
 #include "screens/menus/CanvasResolutionRegulator.h"
+#include "screens/menus/ConnectionProblemWindowCanvas.h"
+#include "screens/menus/ConnectionWindowCloseButton.h"
 #include "screens/menus/CreditsCanvas.h"
 #include "screens/menus/CreditsScrollingText.h"
 #include "screens/menus/DisclaimerWindowCanvas.h"
@@ -11,9 +13,8 @@
 #include "screens/menus/FaderCanvass.h"
 #include "screens/menus/FadingPanelCanvas.h"
 #include "screens/menus/ForceLetterboxing.h"
+#include "screens/menus/GPGWindowCanvas.h"
 #include "screens/menus/GameOptionsButton.h"
-#include "screens/menus/ConnectionProblemWindowCanvas.h"
-#include "screens/menus/ConnectionWindowCloseButton.h"
 #include "screens/menus/GenericOkCancelWindowCanvas.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/menus/GetTolmarWindowCanvas.h"
@@ -68,6 +69,7 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<NewVersionAvailable>();
     registry.Register<GetTolmarWindowCanvas>();
     registry.Register<HolidayContentManager>();
+    registry.Register<GPGWindowCanvas>();
 }
 
 }  // namespace korv::screens::menus
