@@ -25,14 +25,14 @@ class Failure(Exception):
 class Game:
     """One run of the game in its own data folder."""
 
-    def __init__(self, binary, out, data, name, size="1920x1080"):
+    def __init__(self, binary, out, data, name, size="1920x1080", seed=7):
         self.dump_path = os.path.join(out, name + "-dump.json")
         self.log_path = os.path.join(out, name + ".log")
         if os.path.exists(self.dump_path):
             os.remove(self.dump_path)
-        env = dict(os.environ, XDG_DATA_HOME=data)
+        env = dict(os.environ, XDG_DATA_HOME=data, XDG_CONFIG_HOME=os.path.join(data, "config"))
         self.process = subprocess.Popen(
-            [binary, "--development", "--window-size", size, "--seed", "7", "--layout-dump", self.dump_path],
+            [binary, "--development", "--window-size", size, "--seed", str(seed), "--layout-dump", self.dump_path],
             env=env, stdout=open(self.log_path, "w"), stderr=subprocess.STDOUT)
         self.out = out
 
