@@ -9,6 +9,7 @@
 #include "screens/journal/ShopForRentAdAsset.h"
 #include "screens/menus/GenericWindow.h"
 #include "screens/shop/ShopAsset.h"
+#include "services/AdsManager.h"
 #include "storage/AssetBundleManager.h"
 #include "text/TextManager.h"
 
@@ -19,6 +20,7 @@ using text::TextManager;
 void ShopRentWindowCanvas::Describe(engine::TypeBuilder& type) {
     type.Handler("OkButton", &ShopRentWindowCanvas::OkButton)
         .Handler("CancelButton", &ShopRentWindowCanvas::CancelButton)
+        .Handler("RentShop", &ShopRentWindowCanvas::RentShop)
         .FindsChild(JournalWindows::OK_BUTTON_PATH)
         .FindsChild("GenericWindow/Image")
         .FindsInScene(SHOP_ASSET_NAME);
@@ -54,8 +56,11 @@ void ShopRentWindowCanvas::OkButton() {
     if (buttonPressed)
         return;
     buttonPressed = true;
-    // On the desktop no interstitial plays before the rent: it follows on the next frame.
-    StartRoutine(RentNextFrame());
+    // The advertising manager continues the rent on a following frame; nothing is shown before it.
+    if (auto* ads = services::AdsManager::Instance())
+        ads->ShowInterstitialAdToRentShop();
+    else
+        StartRoutine(RentNextFrame());
 }
 
 engine::Routine ShopRentWindowCanvas::RentNextFrame() {
