@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import FIXTURE, SCRAMBLE_KEY, Failure, Game, check, fresh, write_save  # noqa: E402
+from front_end_check import FIXTURE, SCRAMBLE_KEY, Failure, Game, arguments, check, fresh, run_checks, write_save  # noqa: E402
 
 PAGE = "Canvas/StartDayCanvass/DailyJournal/AdList/"
 OPEN = "Canvas/StartDayCanvass/Cartello/OpenButton"
@@ -149,20 +149,10 @@ def never_ready(binary, out):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
-    failed = 0
-    for name, run in [("the video watched: one gift, and the journal goes on", lambda: watched(binary, out)),
-                      ("no video ready: the connection window, closed without a gift",
-                       lambda: never_ready(binary, out))]:
-        try:
-            run()
-            print(f"ok    {name}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL  {name}: {e}")
-    return 1 if failed else 0
+    binary, out = arguments()
+    return run_checks([("the video watched: one gift, and the journal goes on", lambda: watched(binary, out)),
+                       ("no video ready: the connection window, closed without a gift",
+                        lambda: never_ready(binary, out))])
 
 
 if __name__ == "__main__":

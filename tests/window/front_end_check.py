@@ -409,17 +409,16 @@ def screenshots(binary, out):
                 game.close()
 
 
-def main():
+def arguments():
+    """The game's binary and the folder for what the checks write, from the command line."""
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    quick = "--quick" in sys.argv
     binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
     os.makedirs(out, exist_ok=True)
-    checks = [("menu and quit", lambda: menu_and_quit(binary, out)), ("language", lambda: language(binary, out)),
-              ("options", lambda: options(binary, out)), ("credits", lambda: credits(binary, out, quick)),
-              ("end screens", lambda: end_screens(binary, out)),
-              ("new game over a save", lambda: new_game_over_save(binary, out))]
-    if not quick:
-        checks.append(("screenshots", lambda: screenshots(binary, out)))
+    return binary, out
+
+
+def run_checks(checks):
+    """Runs each (name, check) whose name holds $ONLY, if set; prints ok or FAIL; 1 if any failed."""
     only = os.environ.get("ONLY")
     failed = 0
     for name, run in checks:
@@ -432,6 +431,18 @@ def main():
             failed += 1
             print(f"FAIL  {name}: {e}")
     return 1 if failed else 0
+
+
+def main():
+    quick = "--quick" in sys.argv
+    binary, out = arguments()
+    checks = [("menu and quit", lambda: menu_and_quit(binary, out)), ("language", lambda: language(binary, out)),
+              ("options", lambda: options(binary, out)), ("credits", lambda: credits(binary, out, quick)),
+              ("end screens", lambda: end_screens(binary, out)),
+              ("new game over a save", lambda: new_game_over_save(binary, out))]
+    if not quick:
+        checks.append(("screenshots", lambda: screenshots(binary, out)))
+    return run_checks(checks)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, Game, check, fresh  # noqa: E402
+from front_end_check import Game, arguments, check, fresh, run_checks  # noqa: E402
 
 
 class PhoneGame(Game):
@@ -102,19 +102,9 @@ def update_notice(binary, out):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
-    failed = 0
-    for name, run in [("consent, then a new game", lambda: consent_then_new_game(binary, out)),
-                      ("update notice", lambda: update_notice(binary, out))]:
-        try:
-            run()
-            print(f"ok    {name}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL  {name}: {e}")
-    return 1 if failed else 0
+    binary, out = arguments()
+    return run_checks([("consent, then a new game", lambda: consent_then_new_game(binary, out)),
+                       ("update notice", lambda: update_notice(binary, out))])
 
 
 if __name__ == "__main__":

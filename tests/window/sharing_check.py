@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, check, fresh, write_save  # noqa: E402
+from front_end_check import arguments, check, fresh, run_checks, write_save  # noqa: E402
 from services_check import PhoneGame  # noqa: E402
 
 
@@ -127,19 +127,9 @@ def rate_us(binary, out):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
-    failed = 0
-    for name, run in [("share from the menu, roadmap and privacy links", lambda: share_and_links(binary, out)),
-                      ("rate us at the end of day 49", lambda: rate_us(binary, out))]:
-        try:
-            run()
-            print(f"ok    {name}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL  {name}: {e}")
-    return 1 if failed else 0
+    binary, out = arguments()
+    return run_checks([("share from the menu, roadmap and privacy links", lambda: share_and_links(binary, out)),
+                       ("rate us at the end of day 49", lambda: rate_us(binary, out))])
 
 
 if __name__ == "__main__":
