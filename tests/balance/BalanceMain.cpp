@@ -48,6 +48,7 @@ struct Result {
     std::array<int, SHOPS + 1> affordableDay{};  // 0: never
     std::array<int, SHOPS + 1> rentedDay{};
     int finalShop = 1;
+    unsigned seed = 0;  // filled in by the parent, which knows the job
 
     std::string Line() const {
         std::ostringstream out;
@@ -500,6 +501,13 @@ void Report(Strategy strategy, const std::vector<Result>& results, int days) {
                 DayList(wins).c_str());
     std::printf("  lost %3d (%5.1f %%) on day %s\n", static_cast<int>(losses.size()),
                 100.0 * losses.size() / n, DayList(losses).c_str());
+    if (!losses.empty()) {
+        std::printf("  lost seeds:");
+        for (const auto& r : results)
+            if (r.lost)
+                std::printf(" %u (d%d)", r.seed, r.lost);
+        std::printf("\n");
+    }
     std::printf("  median cash:");
     for (std::size_t i = 0; i < CHECKPOINTS.size(); ++i) {
         if (CHECKPOINTS[i] > days)
@@ -603,9 +611,11 @@ int Main(int argc, char** argv) {
         for (ssize_t got; (got = ::read(it->pipe, buffer, sizeof buffer)) > 0;)
             it->output.append(buffer, static_cast<std::size_t>(got));
         ::close(it->pipe);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !it->output.empty())
-            results[static_cast<int>(it->strategy)].push_back(Result::Parse(it->output));
-        else
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !it->output.empty()) {
+            Result result = Result::Parse(it->output);
+            result.seed = it->seed;
+            results[static_cast<int>(it->strategy)].push_back(result);
+        } else
             ++failed;
         running.erase(it);
     }
