@@ -180,8 +180,11 @@ def button_controller():
     }
 
 
-SHEET_IN_X = -760
+# The board rests over the left wall and the table's back edge, clear of the shelves' items.
+SHEET_SIZE = (504, 360)
+SHEET_IN_X = -692
 SHEET_OUT_X = -1300
+SHEET_Y = 60
 
 
 def sheet_controller():
@@ -346,18 +349,21 @@ def trade_controls():
 
 
 def sheet():
-    lines = []
-    for i, name in enumerate(["What", "Rarity", "Conditions", "EstValue", "Paid"]):
-        lines.append(obj(name, at(56, 92 + i * 52, 268, 48), [text(24, "middleLeft", color=CHALK)]))
-    root = obj("ItemDetails", centred(SHEET_OUT_X, 40, 380, 506), [
-        image("TradeSheet", raycast=False),
+    """The item board of the shop's district, with the item's details in chalk or on the screen:
+    drawn at its picture's own aspect (420x300, 6:5 larger), the lines inside its text area."""
+    w, h = SHEET_SIZE
+    lines = [obj("What", at(38, 34, 424, 38), [text(26, "middleLeft", color=CHALK, bold=True)])]
+    for i, name in enumerate(["Rarity", "Conditions", "EstValue", "Paid"]):
+        lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK)]))
+    root = obj("ItemDetails", centred(SHEET_OUT_X, SHEET_Y, w, h), [
+        image(color="#FFFFFF", raycast=False) | {"sprite": sprite("ItemBoardChalk", "shops")},
         {"type": "ItemDetails", "displaySound": {"bundle": "sounds", "clip": "display"}},
         {"type": "Animator", "controller": "ItemDetails"},
         {"type": "AudioSource"},
     ], [obj("ItemDescription", fill(), [], lines + [
-        obj("CurrentPrice", at(40, 366, 300, 70), [text(44, bold=True, color="#FFE28A")]),
-        obj("TimbroFake", at(196, 420, 160, 98), [image("StampFake", raycast=False)], active=False),
-        obj("TimbroExpert", at(24, 420, 160, 98), [image("StampExpert", raycast=False)], active=False),
+        obj("CurrentPrice", at(38, 216, 424, 72), [text(44, bold=True, color="#FFE28A")]),
+        obj("TimbroExpert", at(334, 26, 146, 90), [image("StampExpert", raycast=False)], active=False),
+        obj("TimbroFake", at(334, 104, 146, 90), [image("StampFake", raycast=False)], active=False),
     ])])
     return template("ItemDetails", root)
 

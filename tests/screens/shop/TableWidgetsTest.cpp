@@ -4,10 +4,14 @@
 #include "day/DayCycleDriver.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/RichText.h"
 #include "engine/Text.h"
+#include "engine/sdl/SdlBackend.h"
 #include "screens/shop/ItemAsset.h"
 #include "screens/shop/ShopAsset.h"
 #include "screens/shop/TableGameInfo.h"
+#include "storage/DatabaseManager.h"
+#include "text/LocalizationService.h"
 #include "text/TextManager.h"
 
 namespace korv::screens::shop {
@@ -213,6 +217,39 @@ TEST_F(TableTest, TheCounterShowsASellersItemWithItsWearAndABuyersMoneyWithout) 
     asset->Reset();
     driver.Backend().StepFor(0.5);
     EXPECT_TRUE(Find("Canvas/ItemAsset")->GetComponent<engine::Animator>()->IsInState("Hidden"));
+}
+
+TEST_F(TableTest, TheSignNamesEveryRentedShopWithinItsPlateInEveryLanguage) {
+    engine::sdl::SdlBackend fonts(driver.GetEngine(), {.width = 1920, .height = 1080});
+    auto* asset = Find("Canvas/ShopAsset")->GetComponent<ShopAsset>();
+    engine::Text* name = TextAt(std::string("Canvas/ShopAsset/") + ShopAsset::SHOP_NAME_PATH);
+    auto& localization = *text::LocalizationService::Instance();
+    const auto shops = storage::DatabaseManager::Instance()->GetDataService().GetAllBaseShop();
+    ASSERT_FALSE(shops.empty());
+    for (std::string_view language : text::LocalizationService::availableLocalizations) {
+        localization.SetLocalization(std::string(language));
+        for (const auto& shop : shops) {
+            driver.Game().Shop().SetBaseShop(*shop);
+            asset->SetSprite();
+            driver.Backend().Step();
+            const std::string expected = localization.GetTextByKey("shopName" + std::to_string(shop->Id()));
+            ASSERT_EQ(name->GetText(), expected) << language << ", shop " << shop->Id();
+            const engine::Transform& t = name->Owner().GetTransform();
+            const float width = t.screenRect.width / t.screenScale.x,
+                        height = t.screenRect.height / t.screenScale.y;
+            engine::TextRun base{"", name->Bold(), name->GetColor(), name->FontSize()};
+            float total = 0, widest = 0;
+            for (const auto& line : engine::RichText::Layout(engine::RichText::Parse(expected, base, true),
+                                                             width, driver.GetEngine().Metrics())) {
+                total += line.height;
+                widest = std::max(widest, line.width);
+            }
+            EXPECT_TRUE(total <= height + 0.5f && widest <= width + 0.5f)
+                << language << ": \"" << expected << "\" needs " << widest << "x" << total << " in " << width
+                << "x" << height;
+        }
+    }
+    localization.SetLocalization("English");
 }
 
 }  // namespace
