@@ -195,10 +195,10 @@ def calendar_part(name, y, h, key=None, size=None, value_size=None):
     return obj(name, inside(CAL,0,y,200,h), [text("", value_size, color=P.INK, bold=True)])
 calendar=obj("Calendar", {"anchorMin":[0,0],"anchorMax":[0,0],"position":[122,122],"size":list(CAL)},
   [img("#FFFFFF", sprite=sprite("journal","Calendar")),{"type":"CurrentDate"}],
-  [calendar_part("CalendarDayLabel",72,24,"journalCalendarDay",P.TYPE_CAPTION),
-   calendar_part("CalendarDayValue",92,48,value_size=44),
-   calendar_part("CalendarWeekLabel",141,22,"journalCalendarWeek",P.TYPE_CAPTION),
-   calendar_part("CalendarWeekValue",161,38,value_size=32)])
+  [calendar_part("CalendarDayLabel",73,27,"journalCalendarDay",P.TYPE_CAPTION),
+   calendar_part("CalendarDayValue",95,48,value_size=40),
+   calendar_part("CalendarWeekLabel",141,27,"journalCalendarWeek",P.TYPE_CAPTION),
+   calendar_part("CalendarWeekValue",166,36,value_size=30)])
 
 # ---------- the day's figures: the kit's big window over the dimmed shop ----------
 WIN=(1600,960)

@@ -13,6 +13,7 @@
 #include "storage/DatabaseManager.h"
 #include "text/LocalizationService.h"
 #include "text/TextManager.h"
+#include "text/UILocalization.h"
 
 namespace korv::screens::shop {
 namespace {
@@ -219,6 +220,23 @@ TEST_F(TableTest, TheCounterShowsASellersItemWithItsWearAndABuyersMoneyWithout) 
     EXPECT_TRUE(Find("Canvas/ItemAsset")->GetComponent<engine::Animator>()->IsInState("Hidden"));
 }
 
+/// Why a text does not fit its label's rectangle with the game's font, or empty when it fits.
+std::string Overflow(engine::Text& label, const engine::FontMetrics& metrics) {
+    const engine::Transform& t = label.Owner().GetTransform();
+    const float width = t.screenRect.width / t.screenScale.x, height = t.screenRect.height / t.screenScale.y;
+    engine::TextRun base{"", label.Bold(), label.GetColor(), label.FontSize()};
+    float total = 0, widest = 0;
+    for (const auto& line : engine::RichText::Layout(engine::RichText::Parse(label.GetText(), base, true),
+                                                     label.Wrap() ? width : 0, metrics)) {
+        total += line.height;
+        widest = std::max(widest, line.width);
+    }
+    if (total <= height + 0.5f && widest <= width + 0.5f)
+        return "";
+    return label.Owner().Path() + ": \"" + label.GetText() + "\" needs " + std::to_string(widest) + "x" +
+           std::to_string(total) + " in " + std::to_string(width) + "x" + std::to_string(height);
+}
+
 TEST_F(TableTest, TheSignNamesEveryRentedShopWithinItsPlateInEveryLanguage) {
     engine::sdl::SdlBackend fonts(driver.GetEngine(), {.width = 1920, .height = 1080});
     auto* asset = Find("Canvas/ShopAsset")->GetComponent<ShopAsset>();
@@ -232,22 +250,29 @@ TEST_F(TableTest, TheSignNamesEveryRentedShopWithinItsPlateInEveryLanguage) {
             driver.Game().Shop().SetBaseShop(*shop);
             asset->SetSprite();
             driver.Backend().Step();
-            const std::string expected = localization.GetTextByKey("shopName" + std::to_string(shop->Id()));
-            ASSERT_EQ(name->GetText(), expected) << language << ", shop " << shop->Id();
-            const engine::Transform& t = name->Owner().GetTransform();
-            const float width = t.screenRect.width / t.screenScale.x,
-                        height = t.screenRect.height / t.screenScale.y;
-            engine::TextRun base{"", name->Bold(), name->GetColor(), name->FontSize()};
-            float total = 0, widest = 0;
-            for (const auto& line : engine::RichText::Layout(engine::RichText::Parse(expected, base, true),
-                                                             width, driver.GetEngine().Metrics())) {
-                total += line.height;
-                widest = std::max(widest, line.width);
-            }
-            EXPECT_TRUE(total <= height + 0.5f && widest <= width + 0.5f)
-                << language << ": \"" << expected << "\" needs " << widest << "x" << total << " in " << width
-                << "x" << height;
+            ASSERT_EQ(name->GetText(), localization.GetTextByKey("shopName" + std::to_string(shop->Id())))
+                << language << ", shop " << shop->Id();
+            EXPECT_EQ(Overflow(*name, driver.GetEngine().Metrics()), "") << language;
         }
+    }
+    localization.SetLocalization("English");
+}
+
+TEST_F(TableTest, TheCalendarsAndTheDaysFiguresFixedLabelsFitInEveryLanguage) {
+    engine::sdl::SdlBackend fonts(driver.GetEngine(), {.width = 1920, .height = 1080});
+    auto& localization = *text::LocalizationService::Instance();
+    Find("Canvas/EndDayCanvas")->SetActive(true);
+    Find("Canvas/EndDayCanvas/WeeklyStats")->SetActive(true);
+    driver.Backend().Step();
+    for (std::string_view language : text::LocalizationService::availableLocalizations) {
+        localization.SetLocalization(std::string(language));
+        for (const char* part : {"Canvas/Calendar", "Canvas/EndDayCanvas"})
+            for (auto* label : Find(part)->GetComponentsInChildren<text::UILocalization>(true)) {
+                label->Localize();
+                EXPECT_EQ(
+                    Overflow(*label->Owner().GetComponent<engine::Text>(), driver.GetEngine().Metrics()), "")
+                    << language;
+            }
     }
     localization.SetLocalization("English");
 }
