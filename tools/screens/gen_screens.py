@@ -3,9 +3,10 @@ every screen shares the same frames, buttons, type sizes and colours (those of t
 
     python3 tools/screens/gen_screens.py
 
-Writes content/scenes/{A0,AA,AB,DA,DB,EA}_*.json, the two animator controllers of the fader and
-the fading panel, and content/art/genericwindows/*.json. Commit the script and its output
-together; the build never runs Python. Layouts are on the 1920x1080 reference; a rectangle is
+Writes content/scenes/{A0,AA,AB,DA,DB,EA}_*.json, the animator controllers of the fader, the
+fading panel and the rewarded video, and content/art/genericwindows/*.json. Commit the script and
+its output together (tools/screens/check_generated.py tells when they part); the build never runs
+Python. Layouts are on the 1920x1080 reference; a rectangle is
 (x, y, width, height) inside its parent, from the parent's top left.
 """
 import json
