@@ -13,7 +13,7 @@ BUTTON_COLOURS = {
     "Wood": P.MATERIALS["wood"],
     # Pale greys, so that a screen's tint gives it any colour at the depth of the kit's own buttons
     # and keeps its light and shade.
-    "White": ("#E6E3DE", "#B9B5AE", "#7F7A73"),
+    "White": ("#C9C6C1", "#9A9690", "#66615B"),
 }
 BUTTON_SIZES = {"": (420, 112), "Small": (260, 88), "Square": (112, 112)}
 

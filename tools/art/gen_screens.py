@@ -184,7 +184,7 @@ def tint_ring(s, x, y, w, h, r, band):
 
 
 # Light to dark: the auction's tint (a saturated blue or green) keeps a bevel instead of a flat band.
-TINT_GREYS = [(0, "#FFFFFF"), (45, "#C9C6C1"), (100, "#8E8A84")]
+TINT_GREYS = [(0, "#E6E3DE"), (45, "#A8A49E"), (100, "#6E6A64")]
 
 
 def monitor_border():
