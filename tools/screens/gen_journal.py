@@ -77,19 +77,12 @@ def value(name, rect, size=P.TYPE_BODY, color=P.INK, align="middleCenter", bold=
     return node(name, rect, [text(size, color, align, bold, outline=outline)])
 
 
-def ad_title(w, band, band_y):
-    """The window's title is the ad's own headline, often long: at heading size two lines fit the band."""
-    title = G.title(w, band, band_y)
-    title["components"][0]["fontSize"] = P.TYPE_HEADING
-    return title
-
-
 def answer_window(name, component, middle, ok=True, extra=None, ok_key=None, generic=True):
     """A generic window with its title, its own middle, the close cross and, for the answers,
     cancel and an OK whose label the code writes (or, with ok_key, the label of that key). Without
     generic its own component answers the back key and fills the panel."""
     def content(w, h, band, band_y):
-        kids = [ad_title(w, band, band_y), *middle(w, h, band + band_y),
+        kids = [G.title(w, band, band_y), *middle(w, h, band + band_y),
                 G.close_button(w - 132, band_y + (band - 104) // 2, [bind("", component, "CancelButton")])]
         row = []
         if ok:

@@ -172,7 +172,8 @@ def window(name, frame, components, content, closable=True, clip="popup"):
 
 
 def title(w, band, band_y, key=None):
-    style = dict(size=P.TYPE_TITLE, color=P.LIGHT, bold=True, outline=2)
+    """At heading size: a long title (a headline, a question in French) takes two lines inside the band."""
+    style = dict(size=P.TYPE_HEADING, color=P.LIGHT, bold=True, outline=2)
     rect = at(60, band_y, w - 200, band)
     return label("Title", rect, key, **style) if key else node("Title", rect, [text(**style)])
 
