@@ -54,7 +54,7 @@ window=obj("Window", at(0,0,1200,880), [img("#FFFFFF", sprite=sprite("interface"
     obj("Nickname", at(170,-250,640,104), [img("#FFFFFF", sprite=sprite("interface","InputField"), raycastTarget=True),
         {"type":"InputField","characterLimit":16,"textComponent":C+"/Nickname/Text"}],
         [obj("Text", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-48,0]}, [text("", 44, "middleLeft", wrap=False)])]),
-    label("PointsLeftLabel", "charCustPointsLeft", at(-205,-163,630,70), 36),
+    label("PointsLeftLabel", "charCustPointsLeft", at(-230,-163,630,70), 36),
     obj("PointsLeft", at(330,-163,250,70), [text("", 44, "middleCenter", bold=True)]),
     *rows,
     button("StartButton", 0, 322, 420, 112, "ButtonGreen", "StartGame", None,
