@@ -50,12 +50,12 @@ window=obj("Window", at(0,0,1200,880), [img("#FFFFFF", sprite=sprite("interface"
         {"type":"CharCustomizationCanvas","startSound":{"bundle":"sounds","clip":"start"},
         "errorSound":{"bundle":"sounds","clip":"error"},"ticSound":{"bundle":"sounds","clip":"tic"}},{"type":"AudioSource"}], [
     label("Title", "charCustTitle", at(0,-363,1000,100), 56, "middleCenter", "#FFF4DC", bold=True),
-    label("NicknameLabel", "charCustNickname", at(-350,-250,390,80), 36, bold=True),
-    obj("Nickname", at(170,-250,640,104), [img("#FFFFFF", sprite=sprite("interface","InputField"), raycastTarget=True),
+    label("NicknameLabel", "charCustNickname", at(-350,-238,390,80), 36, bold=True),
+    obj("Nickname", at(170,-238,640,104), [img("#FFFFFF", sprite=sprite("interface","InputField"), raycastTarget=True),
         {"type":"InputField","characterLimit":16,"textComponent":C+"/Nickname/Text"}],
         [obj("Text", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-48,0]}, [text("", 44, "middleLeft", wrap=False)])]),
-    label("PointsLeftLabel", "charCustPointsLeft", at(-230,-163,630,70), 36),
-    obj("PointsLeft", at(330,-163,250,70), [text("", 44, "middleCenter", bold=True)]),
+    label("PointsLeftLabel", "charCustPointsLeft", at(-230,-152,630,70), 36),
+    obj("PointsLeft", at(330,-152,250,70), [text("", 44, "middleCenter", bold=True)]),
     *rows,
     button("StartButton", 0, 322, 420, 112, "ButtonGreen", "StartGame", None,
         [label("Label", "charCustStart", stretch(), 44, "middleCenter", "#FFFFFF", bold=True)])])
