@@ -98,14 +98,16 @@ def label(name, rect, key, **style):
 
 
 def button(name, rect, sprite, key=None, on_click=(), label_size=P.TYPE_BUTTON, active=None, label_color=P.LIGHT,
-           extra=(), children=()):
-    """A kit button; its label sits on the button's face (the kit's faces leave 14 px below for the lip)."""
+           extra=(), children=(), default=False):
+    """A kit button; its label sits on the button's face (the kit's faces leave 14 px below for the lip).
+    A default button is pressed by Return as well."""
     w, h = rect["size"]
     kids = list(children)
     if key:
         kids.insert(0, node("Label", at(18, 6, w - 36, h - 26),
                             [text(label_size, label_color, bold=True, outline=2 if label_color == P.LIGHT else 0),
                              localized(key)]))
+    extra = [*extra, {"type": "DefaultButton"}] if default else list(extra)
     return node(name, rect, [image(sprite), {"type": "Button", "onClick": list(on_click)}, *extra], kids, active=active)
 
 
@@ -171,7 +173,8 @@ def window(name, frame, components, content, closable=True, clip="popup"):
 
 
 def title(w, band, band_y, key=None):
-    style = dict(size=P.TYPE_TITLE, color=P.LIGHT, bold=True, outline=2)
+    """At heading size: a long title (a headline, a question in French) takes two lines inside the band."""
+    style = dict(size=P.TYPE_HEADING, color=P.LIGHT, bold=True, outline=2)
     rect = at(60, band_y, w - 200, band)
     return label("Title", rect, key, **style) if key else node("Title", rect, [text(**style)])
 
@@ -201,7 +204,8 @@ def generic_content(with_toggle=False, ok_target=("", "GenericWindow", "OkButton
             kids.append(toggle("HideTutorialToggle", centred(0, 0) | {"position": [70, h - 250]}, "labelDontShowAgain",
                                ("", "GenericWindow"), ok_target[1], "HideTutorial"))
         kids.append(close_button(w - 132, band_y + (band - 104) // 2, [bind(*ok_target[:2], close_handler(ok_target))]))
-        kids += ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", ok_key, [bind(*ok_target)]))])
+        kids += ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", ok_key, [bind(*ok_target)],
+                                                     default=True))])
         return kids
     return content
 
@@ -282,7 +286,7 @@ def generic_windows():
                 button("PrivacyButton", at(w - 510, h - 156, 420, 112), "ButtonBlue", "labelPrivacy",
                        [bind(*target, "PrivacyButton")], label_size=P.TYPE_SMALL),
                 *ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
-                                                      [bind(*target, "XButton")]))])]
+                                                      [bind(*target, "XButton")], default=True))])]
     template("DisclaimerWindowCanvas", window("DisclaimerWindowCanvas", "big", [{"type": "DisclaimerWindowCanvas"}],
                                               info))
 
@@ -679,7 +683,7 @@ def end_scenes():
                   [bind(target, "EndGameLinks", "GoToMainMenu")])]
     end_scene("DA_EndGameWin", "labelYouWon", "EndGameWinCanvas", (win_buttons, win), P.GREEN_DARK)
     lose = [button("MainMenuButton", centred(420, 112, 0, row_y - 540), "ButtonBlue", "labelBackToMenu",
-                   [bind(target, "EndGameMenu", "MainMenuButton")])]
+                   [bind(target, "EndGameMenu", "MainMenuButton")], default=True)]
     end_scene("DB_EndGameLose", "labelYouLost", "EndGameLoseCanvas", ([{"type": "EndGameMenu"}], lose), P.RED_DARK)
 
 
