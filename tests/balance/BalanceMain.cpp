@@ -142,7 +142,11 @@ private:
         }
     }
 
-    static bool CanPay(DayCycleDriver& driver, int price) { return driver.Game().Cash() > price; }
+    // A price leaves the week's rent and wages in the till.
+    static bool CanPay(DayCycleDriver& driver, int price) {
+        auto& game = driver.Game();
+        return game.Cash() - price > game.Shop().WeeklyCosts(0);
+    }
 
     void Buy(DayCycleDriver& driver, const data::NPCAssetInfo& visit, day::TradeManager& trade) {
         const int estimate = visit.PcItemEstimatedPrice();
@@ -261,6 +265,22 @@ private:
         }
     }
 
+    // The price that an answer's label shows: a player does not pick one that costs the whole till
+    // while another answer is offered.
+    static int CashCost(DayCycleDriver& driver, day::NPCQueue& queue, const data::DialogueChoice& choice) {
+        switch (choice.EffectKey()) {
+            case data::DialogueChoiceEffectKey::LOSE_LEVEL_CASH:
+                return data::Utils::GetCashByLevel(std::stoi(choice.EffectValue()),
+                                                   static_cast<int>(driver.Game().Level()));
+            case data::DialogueChoiceEffectKey::PAY_MAFIA_FOR_FAKE: {
+                const data::NPCAssetInfo* visit = day::EncounterCounter(queue).CounterVisit();
+                return visit ? rules::ShopManager::GetPriceOfFakeFromMafia(visit->Npc().Item()) : 0;
+            }
+            default:
+                return 0;
+        }
+    }
+
     void PlayEncounter(DayCycleDriver& driver, day::NPCQueue& queue) {
         auto& game = driver.Game();
         auto encounter =
@@ -276,6 +296,12 @@ private:
                     offered.push_back(&choice);
             if (offered.empty())
                 break;
+            std::vector<const data::DialogueChoice*> affordable;
+            for (const auto* choice : offered)
+                if (CashCost(driver, queue, *choice) < game.Cash())
+                    affordable.push_back(choice);
+            if (!affordable.empty())
+                offered = affordable;
             const data::DialogueChoice& chosen =
                 *offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(choices)];
             rules::EncounterService::ResolveDialogueEffect(chosen.EffectKey(), chosen.EffectValue());
