@@ -1,6 +1,7 @@
 // The balance driver: many seeded games played headless through the real day cycle by a few
 // scripted shopkeepers, and a report per strategy. Not part of the game and not run by ctest:
 //     build/tests/korv_balance [--games N] [--days D] [--jobs J] [--strategies careful,greedy,...]
+//                              [--seed S] [--trace 1]
 // Each game runs in a child process of its own (the game's managers are single instances), at
 // most four at a time, as the machine is shared.
 
@@ -41,6 +42,9 @@ constexpr std::array<const char*, 4> STRATEGY_NAMES = {"careful", "greedy", "pas
 constexpr std::array<int, 7> CHECKPOINTS = {7, 30, 60, 100, 200, 400, 1000};
 constexpr int SHOPS = 10;
 
+// With --trace every game writes a line a day to standard error: what a lost seed needs to be read.
+bool trace = false;
+
 /// What one game left behind, written by the child as one line of numbers.
 struct Result {
     int won = 0, lost = 0, endDay = 0, rescues = 0, maxLevel = 1;
@@ -48,7 +52,8 @@ struct Result {
     std::array<int, SHOPS + 1> affordableDay{};  // 0: never
     std::array<int, SHOPS + 1> rentedDay{};
     int finalShop = 1;
-    unsigned seed = 0;  // filled in by the parent, which knows the job
+    std::vector<int> weekCash;  // at the end of every week played; a won game keeps its last cash
+    unsigned seed = 0;          // filled in by the parent, which knows the job
 
     std::string Line() const {
         std::ostringstream out;
@@ -57,6 +62,9 @@ struct Result {
             out << ' ' << c;
         for (int i = 1; i <= SHOPS; ++i)
             out << ' ' << affordableDay[i] << ' ' << rentedDay[i];
+        out << ' ' << weekCash.size();
+        for (int c : weekCash)
+            out << ' ' << c;
         return out.str();
     }
     static Result Parse(const std::string& line) {
@@ -67,6 +75,11 @@ struct Result {
             in >> c;
         for (int i = 1; i <= SHOPS; ++i)
             in >> r.affordableDay[i] >> r.rentedDay[i];
+        std::size_t weeks = 0;
+        in >> weeks;
+        r.weekCash.resize(weeks);
+        for (int& c : r.weekCash)
+            in >> c;
         return r;
     }
 };
@@ -129,7 +142,11 @@ private:
         }
     }
 
-    static bool CanPay(DayCycleDriver& driver, int price) { return driver.Game().Cash() > price; }
+    // A price leaves the week's rent and wages in the till.
+    static bool CanPay(DayCycleDriver& driver, int price) {
+        auto& game = driver.Game();
+        return game.Cash() - price > game.Shop().WeeklyCosts(0);
+    }
 
     void Buy(DayCycleDriver& driver, const data::NPCAssetInfo& visit, day::TradeManager& trade) {
         const int estimate = visit.PcItemEstimatedPrice();
@@ -248,6 +265,22 @@ private:
         }
     }
 
+    // The price that an answer's label shows: a player does not pick one that costs the whole till
+    // while another answer is offered.
+    static int CashCost(DayCycleDriver& driver, day::NPCQueue& queue, const data::DialogueChoice& choice) {
+        switch (choice.EffectKey()) {
+            case data::DialogueChoiceEffectKey::LOSE_LEVEL_CASH:
+                return data::Utils::GetCashByLevel(std::stoi(choice.EffectValue()),
+                                                   static_cast<int>(driver.Game().Level()));
+            case data::DialogueChoiceEffectKey::PAY_MAFIA_FOR_FAKE: {
+                const data::NPCAssetInfo* visit = day::EncounterCounter(queue).CounterVisit();
+                return visit ? rules::ShopManager::GetPriceOfFakeFromMafia(visit->Npc().Item()) : 0;
+            }
+            default:
+                return 0;
+        }
+    }
+
     void PlayEncounter(DayCycleDriver& driver, day::NPCQueue& queue) {
         auto& game = driver.Game();
         auto encounter =
@@ -263,6 +296,12 @@ private:
                     offered.push_back(&choice);
             if (offered.empty())
                 break;
+            std::vector<const data::DialogueChoice*> affordable;
+            for (const auto* choice : offered)
+                if (CashCost(driver, queue, *choice) < game.Cash())
+                    affordable.push_back(choice);
+            if (!affordable.empty())
+                offered = affordable;
             const data::DialogueChoice& chosen =
                 *offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(choices)];
             rules::EncounterService::ResolveDialogueEffect(chosen.EffectKey(), chosen.EffectValue());
@@ -288,6 +327,18 @@ public:
         Skills();
         AuctionSale();
         Dismiss();
+    }
+
+    // Every shopkeeper reads the weekly costs: the dearest employee goes while the cash cannot pay
+    // three weeks of them (an employee an event brought in included).
+    void Dismiss() {
+        auto& shop = *rules::ShopManager::Instance();
+        while (shop.HasEmployee() && Game().Cash() < 3 * WeeklyCosts()) {
+            auto staff = shop.TotalEmployeeList();
+            auto dearest = std::max_element(staff.begin(), staff.end(),
+                                            [](const auto& a, const auto& b) { return a.Cost() < b.Cost(); });
+            shop.LoseEmployee(*dearest);
+        }
     }
 
 private:
@@ -319,16 +370,6 @@ private:
             if (Game().Cash() - employee.Cost() < Reserve(WeeklyCosts() + employee.Cost()) * 2)
                 continue;
             shop.Hire(employee, false);
-        }
-    }
-
-    void Dismiss() {
-        auto& shop = *rules::ShopManager::Instance();
-        while (shop.HasEmployee() && Game().Cash() < 3 * WeeklyCosts()) {
-            auto staff = shop.TotalEmployeeList();
-            auto dearest = std::max_element(staff.begin(), staff.end(),
-                                            [](const auto& a, const auto& b) { return a.Cost() < b.Cost(); });
-            shop.LoseEmployee(*dearest);
         }
     }
 
@@ -378,8 +419,39 @@ private:
     DayCycleDriver& driver;
 };
 
-void OpenShop(DayCycleDriver& driver, Strategy strategy) {
+/// The start-of-day messages (events fired, rescues, finished tasks) and the running events, for --trace.
+std::string StartOfDayNotes(data::Game& game) {
+    std::ostringstream out;
+    for (const auto& window : game.WindowList())
+        out << " [" << window.Title() << "]";
+    for (const auto& event : game.DirectEventList())
+        out << " running:" << event.Id();
+    return out.str();
+}
+
+std::string StaffNotes(const data::Game& game) {
+    std::ostringstream out;
+    for (const auto* list : {&game.Shop().PassiveEmployees(), &game.Shop().ActiveEmployees()})
+        for (const auto& employee : *list)
+            out << ' ' << data::EnumName(employee.EmployeeType()) << employee.Level() << '$'
+                << employee.Cost();
+    return out.str();
+}
+
+void TraceDay(data::Game& game, int day, int cashAtOpening, const std::string& notes) {
+    int stock = 0;
+    for (const auto& item : game.Shop().InventoryList())
+        stock += item.Item().FinalPrice();
+    std::fprintf(stderr, "d%d cash %d->%d costs %d+%d level %d shop %d stock %zu ($%d) staff:%s%s\n", day,
+                 cashAtOpening, game.Cash(), game.Shop().WeeklyShopCosts(0),
+                 game.Shop().WeeklyEmployeeCosts(), static_cast<int>(game.Level()),
+                 game.Shop().BaseShop()->Id(), game.Shop().InventoryList().size(), stock,
+                 StaffNotes(game).c_str(), notes.c_str());
+}
+
+std::string OpenShop(DayCycleDriver& driver, Strategy strategy) {
     driver.StepUntil([&driver] { return driver.InState("StartDay"); }, "the start of day");
+    std::string notes = trace ? StartOfDayNotes(driver.Game()) : std::string();
     driver.StepUntil(
         [&driver] {
             if (driver.WindowOpen())
@@ -389,10 +461,15 @@ void OpenShop(DayCycleDriver& driver, Strategy strategy) {
         "the start-of-day messages closed");
     if (strategy == Strategy::Operator)
         Operations(driver).Run();
+    else
+        Operations(driver).Dismiss();
     day::StartDayManager::Instance()->ClearJournal();
     driver.AttachPlayer();
     day::MainGameDirector::Instance()->GoToMainGame();
     driver.StepUntil([&driver] { return driver.InState("MainGame"); }, "the shop day");
+    if (trace && driver.Game().ActiveEncounterId() >= 0)
+        notes += " encounter:" + std::to_string(driver.Game().ActiveEncounterId());
+    return notes;
 }
 
 // A won game keeps its last cash for the later checkpoints; a lost one keeps 0.
@@ -414,7 +491,8 @@ Result PlayGame(Strategy strategy, unsigned seed, int days) {
     const auto shops = storage::DatabaseManager::Instance()->GetDataService().GetAllBaseShop();
     int rescues = driver.Game().PreFailCashTimesAvailable();
     for (int day = 1; day <= days; ++day) {
-        OpenShop(driver, strategy);
+        const int cashAtOpening = driver.Game().Cash();
+        const std::string notes = OpenShop(driver, strategy);
         driver.StepUntil(
             [&] {
                 keeper.Play(driver);
@@ -427,6 +505,7 @@ Result PlayGame(Strategy strategy, unsigned seed, int days) {
         if (scene == "DA_EndGameWin") {
             result.won = day;
             KeepCashAfter(result, day, driver.Game().Cash());
+            result.weekCash.resize(static_cast<std::size_t>(days / 7), driver.Game().Cash());
             break;
         }
         if (scene == "DB_EndGameLose") {
@@ -434,6 +513,8 @@ Result PlayGame(Strategy strategy, unsigned seed, int days) {
             break;
         }
         auto& game = driver.Game();
+        if (trace)
+            TraceDay(game, day, cashAtOpening, notes);
         if (game.PreFailCashTimesAvailable() < rescues) {
             result.rescues += rescues - game.PreFailCashTimesAvailable();
             rescues = game.PreFailCashTimesAvailable();
@@ -442,6 +523,8 @@ Result PlayGame(Strategy strategy, unsigned seed, int days) {
         for (std::size_t i = 0; i < CHECKPOINTS.size(); ++i)
             if (CHECKPOINTS[i] == day)
                 result.cash[i] = game.Cash();
+        if (day % 7 == 0)
+            result.weekCash.push_back(game.Cash());
         for (const auto& shop : shops)
             if (shop->Id() <= SHOPS && !result.affordableDay[shop->Id()] && game.Cash() >= shop->Price())
                 result.affordableDay[shop->Id()] = day;
@@ -476,6 +559,28 @@ std::string DayList(const std::vector<int>& days) {
     std::ostringstream out;
     out << "median " << Median(sorted) << " (" << sorted.front() << "-" << sorted.back() << ")";
     return out.str();
+}
+
+// The median cash at the end of each week (a lost game counts 0 from its loss on), and the weeks
+// in which it fell.
+void ReportWeeks(const std::vector<Result>& results, int days) {
+    const std::size_t weeks = static_cast<std::size_t>(days / 7);
+    std::vector<int> medians;
+    for (std::size_t w = 0; w < weeks; ++w) {
+        std::vector<int> cash;
+        for (const auto& r : results)
+            cash.push_back(w < r.weekCash.size() ? r.weekCash[w] : 0);
+        medians.push_back(Median(cash));
+    }
+    std::vector<std::string> falls;
+    for (std::size_t w = 1; w < medians.size(); ++w)
+        if (medians[w] < medians[w - 1])
+            falls.push_back("w" + std::to_string(w + 1) + " " + std::to_string(medians[w] - medians[w - 1]));
+    std::printf("  median cash fell in %zu of %zu weeks:", falls.size(),
+                medians.empty() ? 0 : medians.size() - 1);
+    for (const auto& fall : falls)
+        std::printf(" %s", fall.c_str());
+    std::printf("\n");
 }
 
 void Report(Strategy strategy, const std::vector<Result>& results, int days) {
@@ -517,7 +622,9 @@ void Report(Strategy strategy, const std::vector<Result>& results, int days) {
             cash.push_back(r.cash[i]);
         std::printf("  d%d %d", CHECKPOINTS[i], Median(cash));
     }
-    std::printf("\n  shop first affordable (games, median day):");
+    std::printf("\n");
+    ReportWeeks(results, days);
+    std::printf("  shop first affordable (games, median day):");
     for (int shop = 2; shop <= SHOPS; ++shop) {
         std::vector<int> when;
         for (const auto& r : results)
@@ -548,6 +655,10 @@ int Main(int argc, char** argv) {
                                         Strategy::Operator};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--trace") {
+            trace = value == "1";
+            continue;
+        }
         if (flag == "--games")
             games = std::stoi(value);
         else if (flag == "--days")
