@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -93,9 +94,14 @@ void Play(const RunOptions& options) {
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
-    engine.Documents().AddFolder(storage::PackagedData::Folder() / "scenes");
+    // The scene documents are read while the window opens.
+    auto documents = std::async(std::launch::async, [] {
+        return engine::DocumentLibrary::ReadFolder(storage::PackagedData::Folder() / "scenes");
+    });
     engine::sdl::SdlBackend backend(
         engine, {.width = options.width, .height = options.height, .window = true, .audio = true});
+    for (auto& document : documents.get())
+        engine.Documents().Add(std::move(document));
     if (options.seed)
         data::RandomStream::Seed(*options.seed);
     std::optional<engine::LayoutDump> dump;

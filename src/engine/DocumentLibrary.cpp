@@ -246,18 +246,23 @@ const Document& DocumentLibrary::Add(Document parsed) {
 }
 
 void DocumentLibrary::AddFolder(const std::filesystem::path& folder) {
+    for (auto& document : ReadFolder(folder))
+        Add(std::move(document));
+}
+
+std::vector<Document> DocumentLibrary::ReadFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<std::pair<std::filesystem::path, Document>> parsed;
+    std::vector<Document> parsed;
     for (const auto& file : files)
-        parsed.emplace_back(file, Document::Parse(ReadFile(file), file.string()));
-    std::stable_partition(parsed.begin(), parsed.end(),
-                          [](const auto& p) { return p.second.Kind() == DocumentKind::Controller; });
-    for (auto& [file, document] : parsed)
-        Add(std::move(document));
+        parsed.push_back(Document::Parse(ReadFile(file), file.string()));
+    std::stable_partition(parsed.begin(), parsed.end(), [](const Document& document) {
+        return document.Kind() == DocumentKind::Controller;
+    });
+    return parsed;
 }
 
 const Document* DocumentLibrary::Find(DocumentKind kind, std::string_view name) const {

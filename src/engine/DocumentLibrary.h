@@ -26,6 +26,9 @@ public:
     const Document& Add(Document document);
     /// Every .json file of the folder, controllers first (scenes and templates name them).
     void AddFolder(const std::filesystem::path& folder);
+    /// The documents of AddFolder, parsed in that order but not checked nor added: it needs no
+    /// library, so it can run on another thread. Raises DocumentError.
+    static std::vector<Document> ReadFolder(const std::filesystem::path& folder);
 
     const Document* Find(DocumentKind kind, std::string_view name) const;
     std::shared_ptr<const AnimatorController> FindController(std::string_view name) const;

@@ -56,6 +56,47 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 
 }  // namespace
 
+void SdlBackend::OpenWindow() {
+    // The window's own surface is a plain image, not a texture of the accelerated renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    // Made for OpenGL from the start: the accelerated renderer then keeps this window and what it shows.
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width, options_.height, flags);
+    if (!window_)
+        Fail("No window");
+    // Starting the accelerated renderer takes long where OpenGL is drawn in software (hundreds of
+    // milliseconds): the first frame is drawn in software on the window's surface, the renderer
+    // starts after it.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        renderer_ = SDL_CreateSoftwareRenderer(surface);
+        onWindowSurface_ = renderer_ != nullptr;
+    }
+    if (!renderer_)
+        OpenWindowRenderer();
+}
+
+void SdlBackend::OpenWindowRenderer() {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void SdlBackend::LeaveWindowSurface() {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    onWindowSurface_ = false;
+    OpenWindowRenderer();
+    if (!renderer_)
+        Fail("No renderer");
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
+    ReadScreenSize();
+}
+
 SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (options_.window) {
@@ -70,13 +111,7 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
                                      "\", which shows no window");
         if (options_.width <= 0 || options_.height <= 0)
             FitToDesktop();
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.width, options_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-        if (!window_)
-            Fail("No window");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        OpenWindow();
         SDL_SetWindowMinimumSize(window_, MINIMUM_WIDTH, MINIMUM_HEIGHT);
         SDL_StartTextInput();
     } else {
@@ -184,6 +219,8 @@ void SdlBackend::Frame(double realDelta) {
     AnswerCaptures();
     if (frameListener_)
         frameListener_();
+    if (onWindowSurface_)
+        LeaveWindowSurface();
 }
 
 void SdlBackend::FitToDesktop() {
@@ -234,7 +271,16 @@ void SdlBackend::Draw() {
     stale_ = false;
     Paint();
     if (window_)
-        SDL_RenderPresent(renderer_);
+        Present();
+}
+
+void SdlBackend::Present() {
+    SDL_RenderPresent(renderer_);
+    if (onWindowSurface_)
+        SDL_UpdateWindowSurface(window_);
+    if (!firstFrameShown_)
+        EngineLog::Info("First frame shown");
+    firstFrameShown_ = true;
 }
 
 void SdlBackend::Paint() {

@@ -59,11 +59,16 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
+    void OpenWindow();
+    void OpenWindowRenderer();
+    /// From the software renderer of the first frame to the window's own renderer.
+    void LeaveWindowSurface();
     void PollEvents();
     void FitToDesktop();
     void ReadScreenSize();
     void Draw();
     void Paint();
+    void Present();
     void AnswerCaptures();
     void InstallAudioWhenOpen();
 
@@ -78,7 +83,9 @@ private:
     // The frame on screen and the one just laid out: equal ones are not painted again.
     PaintRecording shown_;
     PaintRecording next_;
-    bool stale_ = true;  // the window lost what it showed (exposed, resized)
+    bool stale_ = true;             // the window lost what it showed (exposed, resized)
+    bool onWindowSurface_ = false;  // drawing in software on the window's surface, before its renderer
+    bool firstFrameShown_ = false;
     // Opening the sound device takes long: it opens beside the first frames.
     std::future<std::unique_ptr<AudioDevice>> openingAudio_;
     int windowedWidth_ = 0;
