@@ -203,6 +203,13 @@ def counter_panel():
     return s
 
 
+def night_fade(top):
+    """The dark screens' edge over scrolling text: night blue fading out toward the text."""
+    s = Svg(64, 160, "Night blue fading out, over the " + ("top" if top else "bottom") + " edge of scrolling text.")
+    s.rect(0, 0, 64, 160, s.linear([(0, P.NIGHT, 1 if top else 0), (100, P.NIGHT, 0 if top else 1)]))
+    return s
+
+
 def stamp(kind):
     s = Svg(260, 160, {"Fake": "The red stamp of an item known to be fake.",
                        "Expert": "The green seal of an item an expert estimated."}[kind])
@@ -472,6 +479,8 @@ def generate(root):
     tab(True).write(f"{out}/TabActive.svg")
     tab(False).write(f"{out}/TabInactive.svg")
     counter_panel().write(f"{out}/CounterOfferPanel.svg")
+    night_fade(True).write(f"{out}/FadeNightTop.svg")
+    night_fade(False).write(f"{out}/FadeNightBottom.svg")
     stamp("Fake").write(f"{out}/StampFake.svg")
     stamp("Expert").write(f"{out}/StampExpert.svg")
     scanner_lens().write(f"{out}/ScannerLens.svg")

@@ -700,6 +700,10 @@ def credits():
                  {"type": "ScrollRect", "content": "Canvas/ScrollRect/Text", "verticalScrollbar": "Canvas/Scrollbar",
                   "fitContentToText": True, "scrollSensitivity": 60}],
                 [node("Text", {"size": [1400, 1000]}, [text(P.TYPE_BODY, P.PAPER, align="upperCenter")])])
+    # The text fades in and out at the window's edges rather than being cut.
+    fades = [node(name, {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "position": [0, y],
+                         "size": [1400, 160]}, [image(picture, hit=False)])
+             for name, y, picture in (("FadeTop", 40, "FadeNightTop"), ("FadeBottom", 720, "FadeNightBottom"))]
     bar = node("Scrollbar", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-40, 0],
                              "size": [36, -200]}, [image("ScrollbarTrack"), {
         "type": "Scrollbar", "handleRect": "Canvas/Scrollbar/Handle", "interactable": False,
@@ -711,7 +715,7 @@ def credits():
                   [bind(target, "CreditsCanvas", "GoToMenuButton")])
     scene("EA_Credits", managers() + [canvas(
         [{"type": "CreditsCanvas"}, {"type": "CreditsScrollingText", "scrollbar": "Canvas/Scrollbar"}],
-        [view, bar, menu], floor=False)])
+        [view, *fades, bar, menu], floor=False)])
 
 
 def main():
