@@ -205,8 +205,9 @@ def counter_panel():
 
 def night_fade(top):
     """The dark screens' edge over scrolling text: night blue fading out toward the text."""
-    s = Svg(64, 160, "Night blue fading out, over the " + ("top" if top else "bottom") + " edge of scrolling text.")
-    s.rect(0, 0, 64, 160, s.linear([(0, P.NIGHT, 1 if top else 0), (100, P.NIGHT, 0 if top else 1)]))
+    s = Svg(1400, 160, "Night blue fading out, over the " + ("top" if top else "bottom") + " edge of scrolling text.")
+    # A little past the canvas so that no edge of it is softened.
+    s.rect(-4, -4, 1408, 168, s.linear([(0, P.NIGHT, 1 if top else 0), (100, P.NIGHT, 0 if top else 1)]))
     return s
 
 
