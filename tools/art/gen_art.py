@@ -12,12 +12,13 @@ import gen_shops  # noqa: E402
 import gen_items  # noqa: E402
 import gen_screens  # noqa: E402
 import gen_holidays  # noqa: E402
+import gen_endgame  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content", "art")
 
 
 def main():
-    for generator in (gen_kit, gen_shops, gen_items, gen_screens, gen_holidays):
+    for generator in (gen_kit, gen_shops, gen_items, gen_screens, gen_holidays, gen_endgame):
         generator.generate(ROOT)
 
 

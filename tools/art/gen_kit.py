@@ -203,17 +203,11 @@ def counter_panel():
     return s
 
 
-def trade_sheet():
-    w, h = 720, 960
-    s = Svg(w, h, "The negotiation sheet on the trade table: ruled paper under a brass clip.")
-    shadow(s, "M30 40 H690 V930 H30 Z")
-    s.path("M30 40 H690 V930 H30 Z", s.linear([(0, P.LIGHT), (80, P.PAPER), (100, P.PAPER_DARK)], 0, 0, 100, 100),
-           P.INK, P.OUTLINE_UI)
-    for y in range(180, 900, 64):
-        s.line(70, y, 650, y, P.BLUE, 2, stroke_opacity=0.35)
-    s.line(110, 120, 110, 910, P.RED, 2, stroke_opacity=0.45)
-    s.path(rr(250, 8, 220, 70, 16), s.lit("brass"), P.INK, P.OUTLINE_UI)
-    s.path(rr(290, 24, 140, 20, 10), P.BRASS_DARK)
+def night_fade(top):
+    """The dark screens' edge over scrolling text: night blue fading out toward the text."""
+    s = Svg(1400, 160, "Night blue fading out, over the " + ("top" if top else "bottom") + " edge of scrolling text.")
+    # A little past the canvas so that no edge of it is softened.
+    s.rect(-4, -4, 1408, 168, s.linear([(0, P.NIGHT, 1 if top else 0), (100, P.NIGHT, 0 if top else 1)]))
     return s
 
 
@@ -486,7 +480,8 @@ def generate(root):
     tab(True).write(f"{out}/TabActive.svg")
     tab(False).write(f"{out}/TabInactive.svg")
     counter_panel().write(f"{out}/CounterOfferPanel.svg")
-    trade_sheet().write(f"{out}/TradeSheet.svg")
+    night_fade(True).write(f"{out}/FadeNightTop.svg")
+    night_fade(False).write(f"{out}/FadeNightBottom.svg")
     stamp("Fake").write(f"{out}/StampFake.svg")
     stamp("Expert").write(f"{out}/StampExpert.svg")
     scanner_lens().write(f"{out}/ScannerLens.svg")

@@ -661,14 +661,16 @@ def language():
     ])])
 
 
-def end_scene(name, heading_key, canvas_type, buttons, colour):
+def end_scene(name, heading_key, canvas_type, buttons, colour, picture):
+    # The shop front frames the panel: its awning above, its windows at the sides.
+    front = node("ShopFront", stretch(), [image(picture, hit=False)])
     panel = paper_panel(1400, 560, -40, [
         label("Heading", at(60, 40, 1280, 110), heading_key, size=80, bold=True, color=colour),
         node("Rule", at(200, 160, 1000, 6), [image(color=P.BRASS, hit=False)]),
     ])
     description = node("Description", centred(1200, 300, 0, 10), [text(P.TYPE_HEADING, P.INK)])
     scene(name, managers() + [canvas([{"type": canvas_type}, *buttons[0]], [
-        logo(20, 520, 220), panel, description, *buttons[1]])])
+        front, logo(20, 520, 220), panel, description, *buttons[1]], floor=False)])
 
 
 def end_scenes():
@@ -681,20 +683,27 @@ def end_scenes():
                   [bind(target, "EndGameLinks", "NewGame")]),
            button("MainMenuButton", centred(420, 112, 470, row_y - 540), "ButtonBlue", "labelBackToMenu",
                   [bind(target, "EndGameLinks", "GoToMainMenu")])]
-    end_scene("DA_EndGameWin", "labelYouWon", "EndGameWinCanvas", (win_buttons, win), P.GREEN_DARK)
+    end_scene("DA_EndGameWin", "labelYouWon", "EndGameWinCanvas", (win_buttons, win), P.GREEN_DARK,
+              "EndGameWin")
     lose = [button("MainMenuButton", centred(420, 112, 0, row_y - 540), "ButtonBlue", "labelBackToMenu",
                    [bind(target, "EndGameMenu", "MainMenuButton")], default=True)]
-    end_scene("DB_EndGameLose", "labelYouLost", "EndGameLoseCanvas", ([{"type": "EndGameMenu"}], lose), P.RED_DARK)
+    end_scene("DB_EndGameLose", "labelYouLost", "EndGameLoseCanvas", ([{"type": "EndGameMenu"}], lose), P.RED_DARK,
+              "EndGameLose")
 
 
 def credits():
     target = "Canvas"
-    view = node("ScrollRect", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
-                               "size": [1400, -40]},
+    # The text scrolls inside a window that ends above the menu button (its top at y 928).
+    view = node("ScrollRect", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0],
+                               "position": [0, 40], "size": [1400, -240]},
                 [image(color="#00000000"), {"type": "RectMask"},
                  {"type": "ScrollRect", "content": "Canvas/ScrollRect/Text", "verticalScrollbar": "Canvas/Scrollbar",
                   "fitContentToText": True, "scrollSensitivity": 60}],
                 [node("Text", {"size": [1400, 1000]}, [text(P.TYPE_BODY, P.PAPER, align="upperCenter")])])
+    # The text fades in and out at the window's edges rather than being cut.
+    fades = [node(name, {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "position": [0, y],
+                         "size": [1400, 160]}, [image(picture, hit=False)])
+             for name, y, picture in (("FadeTop", 40, "FadeNightTop"), ("FadeBottom", 720, "FadeNightBottom"))]
     bar = node("Scrollbar", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-40, 0],
                              "size": [36, -200]}, [image("ScrollbarTrack"), {
         "type": "Scrollbar", "handleRect": "Canvas/Scrollbar/Handle", "interactable": False,
@@ -706,7 +715,7 @@ def credits():
                   [bind(target, "CreditsCanvas", "GoToMenuButton")])
     scene("EA_Credits", managers() + [canvas(
         [{"type": "CreditsCanvas"}, {"type": "CreditsScrollingText", "scrollbar": "Canvas/Scrollbar"}],
-        [view, bar, menu], floor=False)])
+        [view, *fades, bar, menu], floor=False)])
 
 
 def main():

@@ -210,7 +210,7 @@ def heading(name, x, y, key):
     return keyed(name, inside(WIN,x,y,700,56), key, P.TYPE_HEADING, align="middleLeft", color=P.WOOD_DARK, bold=True)
 def kit_button(name, x, y, w, h, picture, handler, key, size):
     return obj(name, inside(WIN,x,y,w,h), [img("#FFFFFF", sprite=kit(picture), raycastTarget=True),
-        {"type":"Button","onClick":[{"target":"DayManagers","component":"EndDayManager","handler":handler}]}],
+        {"type":"Button","onClick":[{"target":"Canvas/EndDayCanvas","component":"EndDayManager","handler":handler}]}],
       [keyed("Label", {"anchorMin":[0,0],"anchorMax":[0,0],"pivot":[0,0],"position":[18,6],"size":[w-36,h-26]}, key, size,
              color=P.LIGHT, bold=True, outlineWidth=2, outlineColor=P.INK)])
 LEFT,RIGHT=90,830
@@ -237,11 +237,39 @@ end_day=obj("EndDayCanvas", stretch(), [], [
                        "endDayLeaderboards", P.TYPE_CAPTION)]),
         kit_button("ContinueButton", 590, 804, 420, 112, "ButtonGreen", "ContinueButton", "genericUseContinue", P.TYPE_BUTTON)],
   active=False)
+# The manager rides on the panel so that its animator slides the window up from below the screen
+# behind "MoveIn" while the backdrop dims the shop; the parts stay where the window checks find them.
+end_day["components"]=[{"type":"EndDayManager","weeklyStats":"Canvas/EndDayCanvas/WeeklyStats"},
+                       {"type":"Animator","controller":"EndDayCanvas"}]
+SLIDE=1080
+def end_day_controller(parts):
+    def clip(length, keys, backdrop):
+        tracks=[{"path":p["name"],"property":"position.y","keys":[[k,p["rect"].get("position",[0,0])[1]+o] for k,o in keys]}
+                for p in parts]
+        tracks.append({"path":"Backdrop","property":"alpha","keys":backdrop})
+        return {"length":length,"tracks":tracks}
+    return {"kind":"controller","name":"EndDayCanvas","parameters":{"MoveIn":"bool"},
+        "clips":{"Out":clip(0.1,[[0,SLIDE]],[[0,0]]),
+                 "MovingIn":clip(0.45,[[0,SLIDE],[0.35,-16],[0.45,0]],[[0,0],[0.3,0.6]]),
+                 "In":clip(0.1,[[0,0]],[[0,0.6]]),
+                 "MovingOut":clip(0.35,[[0,0],[0.35,SLIDE]],[[0,0.6],[0.35,0]])},
+        "states":{n:{"clip":n} for n in ("Out","MovingIn","In","MovingOut")},
+        "start":"Out",
+        "transitions":[
+            {"from":"Out","to":"MovingIn","when":[{"parameter":"MoveIn"}]},
+            {"from":"MovingIn","to":"In","when":[],"exitTime":1},
+            {"from":"In","to":"MovingOut","when":[{"parameter":"MoveIn","equals":False}]},
+            {"from":"MovingIn","to":"MovingOut","when":[{"parameter":"MoveIn","equals":False}]},
+            {"from":"MovingOut","to":"Out","when":[],"exitTime":1},
+            {"from":"MovingOut","to":"MovingIn","when":[{"parameter":"MoveIn"}]}]}
+dump("EndDayCanvasController.json", end_day_controller([c for c in end_day["children"] if c["name"]!="Backdrop"]))
 
 d=json.load(open(S+'CB_MainGame.json'))
 objs=[o for o in d['objects'] if o['name'] not in ('NPCQueue','NPCRenderer')]
 i=[o['name'] for o in objs].index('TradeManager')+1
 objs.insert(i, obj("NPCRenderer", None, [{"type":"NPCRenderer"}]))
+managers=[o for o in objs if o['name']=='DayManagers'][0]
+managers['components']=[c for c in managers['components'] if c['type']!='EndDayManager']
 canvas=[o for o in objs if o['name']=='Canvas'][0]
 kids=[c for c in canvas['children'] if c['name'] not in ('Shop','ShopAsset','NPCQueue','ShopTable','ItemAsset','ItemDetails','TableGameInfo')]
 kids[1:1]=[shop, queue, table, details, item, info]
