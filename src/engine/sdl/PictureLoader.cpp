@@ -76,6 +76,8 @@ void PictureLoader::DecodeAhead(const PaintRecording& frame) {
         for (const auto& request : requests)
             batch[Key(request.sprite, request.width, request.height)] =
                 Decode(request.sprite, request.width, request.height);
+        // The thread is not one of SDL's: SDL's own memory for it (the error text) goes with it.
+        SDL_TLSCleanup();
         return batch;
     });
 }
