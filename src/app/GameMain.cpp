@@ -72,6 +72,19 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
     return std::make_pair(width, height);
 }
 
+/// Takes back what the run installed, before the objects it points at go.
+void EndRun(engine::Engine& engine) {
+    // The last save may still be on its way to the disk.
+    storage::SaveService::WaitForWrites();
+    engine.Scene().Clear();
+    rules::ItemGeneratorService::UseHolidaySource(nullptr);
+    day::DayHooks::Use({});
+    rules::ArticleGeneratorService::UseAdvertising(nullptr);
+    services::AdsManager::UseProvider(nullptr);
+    // Its worker finishes what was asked before the run ends.
+    services::GamesService::Use(nullptr);
+}
+
 /// Builds the engine over the packaged data and runs the window until the player quits.
 void Play(const RunOptions& options) {
     engine::Engine engine;
@@ -94,7 +107,8 @@ void Play(const RunOptions& options) {
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
-    // The scene documents are read while the window opens.
+    // The scene documents and the language's texts are read while the window opens.
+    text::LocalizationService::ReadAhead();
     auto documents = std::async(std::launch::async, [] {
         return engine::DocumentLibrary::ReadFolder(storage::PackagedData::Folder() / "scenes");
     });
@@ -118,16 +132,14 @@ void Play(const RunOptions& options) {
     // The language is chosen before the first scene, so its texts come in it.
     text::LocalizationService::Instance();
     engine.LoadScene(data::EnumName(day::SceneNames::A0_PreliminaryScene));
-    backend.Run();
-    // The last save may still be on its way to the disk.
-    storage::SaveService::WaitForWrites();
-    engine.Scene().Clear();
-    rules::ItemGeneratorService::UseHolidaySource(nullptr);
-    day::DayHooks::Use({});
-    rules::ArticleGeneratorService::UseAdvertising(nullptr);
-    services::AdsManager::UseProvider(nullptr);
-    // Its worker finishes what was asked before the run ends.
-    services::GamesService::Use(nullptr);
+    try {
+        backend.Run();
+    } catch (...) {
+        // The window opens in the first frame, where it may still fail.
+        EndRun(engine);
+        throw;
+    }
+    EndRun(engine);
 }
 
 }  // namespace

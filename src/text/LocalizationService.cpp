@@ -30,6 +30,16 @@ LocalizationService::ResourceReader& ReaderSlot() {
     return reader;
 }
 
+struct TableReadAhead {
+    std::string language;
+    std::future<std::optional<LocalizationService::Table>> table;
+};
+
+TableReadAhead& ReadAheadSlot() {
+    static TableReadAhead readAhead;
+    return readAhead;
+}
+
 std::optional<std::string> ReadResource(const std::string& path) {
     const auto& reader = ReaderSlot();
     return reader ? reader(path) : LocalizationService::ReadPackagedResource(path);
@@ -83,21 +93,35 @@ void LocalizationService::OnDestroy() {
 }
 
 void LocalizationService::Initialize() {
+    SetLocalization(ChosenLanguage());
+}
+
+std::string LocalizationService::ChosenLanguage() {
     // A stored choice wins even when it names none of the seven: the setter then falls back to the
     // first language, and no resource path is ever made from such a name.
     std::string stored = OptionsService::LocalizationId();
-    std::string device = DeviceLanguage::EnglishName();
-    std::string language(FIRST_LANGUAGE);
     if (!stored.empty())
-        language = stored;
-    else if (IsAvailable(device))
-        language = device;
-    SetLocalization(language);
+        return stored;
+    std::string device = DeviceLanguage::EnglishName();
+    return IsAvailable(device) ? device : std::string(FIRST_LANGUAGE);
+}
+
+void LocalizationService::ReadAhead() {
+    std::string language = ChosenLanguage();
+    ReadAheadSlot() = {language, std::async(std::launch::async, [language] { return LoadTable(language); })};
+}
+
+std::optional<LocalizationService::Table> LocalizationService::TakeTable(const std::string& language) {
+    TableReadAhead readAhead = std::move(ReadAheadSlot());
+    ReadAheadSlot() = {};
+    if (readAhead.table.valid() && readAhead.language == language)
+        return readAhead.table.get();
+    return LoadTable(language);
 }
 
 void LocalizationService::SetLocalization(const std::string& name) {
     CurrentLanguage() = name;
-    std::optional<Table> table = LoadTable(name);
+    std::optional<Table> table = TakeTable(name);
     if (!table) {
         CurrentLanguage() = FIRST_LANGUAGE;
         table = LoadTable(FIRST_LANGUAGE);
@@ -215,6 +239,7 @@ std::optional<std::string> LocalizationService::ReadPackagedResource(const std::
 
 void LocalizationService::ResetLanguageForTests() {
     CurrentLanguage() = FIRST_LANGUAGE;
+    ReadAheadSlot() = {};
 }
 
 }  // namespace korv::text

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ public:
     std::string GetText(std::string_view key) const override { return GetTextByKey(key); }
     /// Picks the stored language, else the device's when it is one of the seven, else English.
     void Initialize();
+    /// Starts reading the table of the language Initialize will pick on a thread, so that the first
+    /// scene finds it read; the switch to that language takes it instead of reading it again.
+    static void ReadAhead();
 
     /// The current language's name; "English" until one was chosen.
     static const std::string& Localization();
@@ -92,6 +96,9 @@ public:
     static void ResetLanguageForTests();
 
 private:
+    static std::string ChosenLanguage();
+    /// The table read ahead when it is this language's, else the table read now.
+    static std::optional<Table> TakeTable(const std::string& language);
     void RaiseChange();
 
     Table localizationLibrary_;

@@ -8,4 +8,5 @@ list(APPEND KORV_TEST_SOURCES
   engine/SdlBackendTest.cpp
   engine/WindowTest.cpp
   engine/AssetBundleTest.cpp
+  engine/PictureLoaderTest.cpp
 )

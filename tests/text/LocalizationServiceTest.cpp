@@ -139,3 +139,24 @@ TEST_F(LocalizationServiceTest, TheInstanceIsMadeOnceAndStaysGoneOnceDestroyed) 
     EXPECT_FALSE(LocalizationService::IsLive());
     EXPECT_TRUE(host.ObjectNames().empty());
 }
+
+TEST_F(LocalizationServiceTest, TheTableReadAheadServesOnlyTheLanguageItWasReadFor) {
+    struct Case {
+        std::string storedWhenReadAhead, storedAtStart, hello;
+    };
+    const Case cases[] = {
+        {"Italian", "Italian", "Ciao"},
+        {"Italian", "Turkish", "Merhaba"},  // the choice changed after the read began
+        {"German", "German", "Hello"},      // a missing table still falls back to English
+    };
+    for (const auto& c : cases) {
+        LocalizationService::ResetForTests();
+        text::DetachedSingletonHost host;
+        text::ScopedSingletonHost hostScope(host);
+        store_.SetString("LOCALIZATION_ID", c.storedWhenReadAhead);
+        LocalizationService::ReadAhead();
+        store_.SetString("LOCALIZATION_ID", c.storedAtStart);
+        EXPECT_EQ(Service().GetTextByKey("hello"), c.hello)
+            << c.storedWhenReadAhead << "/" << c.storedAtStart;
+    }
+}

@@ -77,6 +77,18 @@ void SdlBackend::OpenWindow() {
     }
     if (!renderer_)
         OpenWindowRenderer();
+    if (!renderer_)
+        Fail("No renderer");
+    SDL_SetWindowMinimumSize(window_, MINIMUM_WIDTH, MINIMUM_HEIGHT);
+    SDL_StartTextInput();
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_);
+}
+
+void SdlBackend::OpenWindowForFirstFrame() {
+    next_.Clear();
+    engine_.Layout().Paint(next_);
+    pictures_.DecodeAhead(next_);
+    OpenWindow();
 }
 
 void SdlBackend::OpenWindowRenderer() {
@@ -93,7 +105,7 @@ void SdlBackend::LeaveWindowSurface() {
     OpenWindowRenderer();
     if (!renderer_)
         Fail("No renderer");
-    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_);
     ReadScreenSize();
 }
 
@@ -111,20 +123,18 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
                                      "\", which shows no window");
         if (options_.width <= 0 || options_.height <= 0)
             FitToDesktop();
-        OpenWindow();
-        SDL_SetWindowMinimumSize(window_, MINIMUM_WIDTH, MINIMUM_HEIGHT);
-        SDL_StartTextInput();
+        fonts_ = std::make_unique<TtfFonts>();
     } else {
         surface_ =
             SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface_)
             Fail("No off-screen surface");
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_)
+            Fail("No renderer");
+        fonts_ = std::make_unique<TtfFonts>();
+        painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_);
     }
-    if (!renderer_)
-        Fail("No renderer");
-    fonts_ = std::make_unique<TtfFonts>();
-    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
     engine_.SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     engine_.SetFontMetrics(fonts_.get());
     if (options_.audio)
@@ -215,6 +225,8 @@ void SdlBackend::Frame(double realDelta) {
     InstallAudioWhenOpen();
     PollEvents();
     engine_.RunFrame(realDelta);
+    if (options_.window && !window_)
+        OpenWindowForFirstFrame();
     Draw();
     AnswerCaptures();
     if (frameListener_)
@@ -327,6 +339,11 @@ void SdlBackend::AnswerCaptures() {
 }
 
 bool SdlBackend::SavePng(const std::filesystem::path& file) {
+    if (!painter_) {
+        EngineLog::Error("The frame cannot be saved to " + file.string() +
+                         ": the window has drawn no frame yet");
+        return false;
+    }
     // What a window showed is gone from the renderer once presented.
     Paint();
     int width = 0, height = 0;

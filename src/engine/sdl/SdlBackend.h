@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/PaintRecording.h"
+#include "engine/sdl/PictureLoader.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,7 +38,8 @@ public:
     };
 
     /// Raises std::runtime_error when SDL cannot give what was asked, and for a window when there
-    /// is no display to show it on.
+    /// is no display to show it on. The window itself opens in the first frame, once that frame's
+    /// pictures are being decoded, and raises there when it cannot.
     SdlBackend(Engine& engine, Options options);
     ~SdlBackend();
     SdlBackend(const SdlBackend&) = delete;
@@ -60,6 +62,8 @@ public:
 
 private:
     void OpenWindow();
+    /// Opening the window takes long: the pictures the first frame draws are decoded meanwhile.
+    void OpenWindowForFirstFrame();
     void OpenWindowRenderer();
     /// From the software renderer of the first frame to the window's own renderer.
     void LeaveWindowSurface();
@@ -78,6 +82,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // the off-screen target
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TtfFonts> fonts_;
+    PictureLoader pictures_;
     std::unique_ptr<SdlPainter> painter_;
     std::function<void()> frameListener_;
     // The frame on screen and the one just laid out: equal ones are not painted again.

@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlPainter.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -12,17 +11,6 @@
 namespace korv::engine::sdl {
 
 namespace {
-
-// SVGs are rasterised in steps of this many pixels, so a tween does not rasterise every frame.
-constexpr int SVG_SIZE_STEP = 16;
-
-// No texture is rasterised larger than this, however large the picture is drawn.
-constexpr float MAX_RASTER_SIZE = 8192.0f;
-
-int StepUp(float size) {
-    const float steps = std::ceil(std::min(size, MAX_RASTER_SIZE) / SVG_SIZE_STEP);
-    return std::max(SVG_SIZE_STEP, static_cast<int>(steps) * SVG_SIZE_STEP);
-}
 
 int WholePixels(float v) {
     return static_cast<int>(std::clamp(v, -1e9f, 1e9f));
@@ -67,28 +55,20 @@ void SdlPainter::FillRect(const Rect& rect, const Color& color, const Rect& clip
 }
 
 SdlPainter::Cached* SdlPainter::SpriteTexture(const Sprite& sprite, int width, int height) {
-    bool svg = sprite.file.extension() == ".svg";
-    std::string key =
-        sprite.file.string() + (svg ? "@" + std::to_string(width) + "x" + std::to_string(height) : "");
+    std::string key = PictureLoader::Key(sprite, width, height);
     if (auto it = textures_.find(key); it != textures_.end())
         return &it->second;
     if (failed_.count(key))
         return nullptr;
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(sprite.file.c_str());
-    }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface)
-        SDL_FreeSurface(surface);
+    PictureLoader::Decoded decoded = pictures_.Take(sprite, width, height);
+    SDL_Texture* texture =
+        decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
+    if (decoded.surface)
+        SDL_FreeSurface(decoded.surface);
     if (!texture) {
         failed_[key] = true;
-        EngineLog::Error("The picture " + sprite.file.string() + " cannot be drawn: " + IMG_GetError());
+        EngineLog::Error("The picture " + sprite.file.string() +
+                         " cannot be drawn: " + (decoded.surface ? SDL_GetError() : decoded.error));
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -101,7 +81,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const Color&
                             const Rect& clip) {
     if (tint.a <= 0 || rect.Empty() || !Finite(rect) || !Finite(clip))
         return;
-    Cached* cached = SpriteTexture(sprite, StepUp(rect.width), StepUp(rect.height));
+    Cached* cached =
+        SpriteTexture(sprite, PictureLoader::RasterSize(rect.width), PictureLoader::RasterSize(rect.height));
     if (!cached)
         return;
     cached->lastUsed = frame_;

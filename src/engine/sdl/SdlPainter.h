@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/Painter.h"
+#include "engine/sdl/PictureLoader.h"
 #include "engine/sdl/TtfFonts.h"
 
 struct SDL_Renderer;
@@ -12,14 +13,15 @@ struct SDL_Texture;
 
 namespace korv::engine::sdl {
 
-/// Draws the frame with an SDL renderer. Pictures are loaded on first use (an SVG rasterised at
-/// the size it is drawn, so it stays sharp) and rendered texts are kept while they are used;
-/// what has not been drawn for a while is freed.
+/// Draws the frame with an SDL renderer. Pictures come from the loader on first use, decoded at
+/// the size they are drawn, and rendered texts are kept while they are used; what has not been
+/// drawn for a while is freed.
 class SdlPainter : public Painter {
 public:
     static constexpr int UNUSED_FRAMES_KEPT = 120;
 
-    SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, PictureLoader& pictures)
+        : renderer_(renderer), fonts_(fonts), pictures_(pictures) {}
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -45,6 +47,7 @@ private:
 
     SDL_Renderer* renderer_;
     TtfFonts& fonts_;
+    PictureLoader& pictures_;
     std::unordered_map<std::string, Cached> textures_;
     std::unordered_map<std::string, bool> failed_;  // pictures that cannot load, logged once
     std::uint64_t frame_ = 0;
