@@ -31,6 +31,13 @@ std::pair<const Selectable*, const char*> ControlOf(const GameObject& object) {
     return {nullptr, nullptr};
 }
 
+/// A control scaled to nothing (a balloon popped out) has no area, and what lies under it no
+/// finite rectangle at all: nothing there can be seen or pressed.
+bool Pressable(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height) &&
+           !r.Empty();
+}
+
 std::string LabelOf(const GameObject& object) {
     if (auto* text = object.GetComponentInChildren<Text>())
         return text->VisibleText();
@@ -51,9 +58,9 @@ Json LayoutDump::Describe(Engine& engine) const {
         if (!object->ActiveInHierarchy() || object->PendingDestroy() || !seen.insert(object).second)
             continue;
         auto [control, kind] = ControlOf(*object);
-        if (!control)
-            continue;
         const Rect& r = object->GetTransform().screenRect;
+        if (!control || !Pressable(r))
+            continue;
         Json entry = {{"path", object->Path()},     {"kind", kind},
                       {"label", LabelOf(*object)},  {"x", std::lround(r.x)},
                       {"y", std::lround(r.y)},      {"w", std::lround(r.width)},

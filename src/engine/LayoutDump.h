@@ -13,7 +13,7 @@ class Engine;
 /// Writes where the controls are, so that a script can press them as a player would: the scene,
 /// the window size, the open windows' roots and every active button, toggle, slider and input
 /// field with its label and window-pixel rectangle, topmost first (a toggle's state and a
-/// slider's value as "value"). The file is rewritten
+/// slider's value as "value"); one with no area on screen is left out. The file is rewritten
 /// (atomically) each time the layout settles: unchanged for SETTLE_FRAMES frames and different
 /// from what was last written.
 class LayoutDump {

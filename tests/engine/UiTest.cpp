@@ -1,6 +1,7 @@
-#include <map>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
 
 #include "data/Log.h"
 #include "engine/Button.h"
@@ -8,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/InputField.h"
+#include "engine/LayoutDump.h"
 #include "engine/Painter.h"
 #include "engine/RichText.h"
 #include "engine/ScrollRect.h"
@@ -227,6 +229,46 @@ TEST_F(UiTest, AScrollViewScrollsWithTheWheelAndClipsWhatIsOutside) {
     EXPECT_FLOAT_EQ(list.VerticalNormalizedPosition(), 0);
     headless.Click("Canvas/List/Content/Row9");
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"Pressed 9"}));
+}
+
+TEST(LayoutDumpTest, ControlsScaledToNothingAreNotListed) {
+    // A speech balloon hidden at zero scale: its answers have no finite rectangle, the balloon's
+    // own button no area.
+    Engine engine;
+    HeadlessBackend headless{engine};
+    engine.Documents().Add(R"({"kind": "scene", "name": "Shop", "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Balloon", "rect": {"size": [600, 300], "scale": [0, 0]},
+         "components": [{"type": "Image"}, {"type": "Button"}],
+         "children": [{"name": "Answer", "rect": {"position": [0, 50], "size": [400, 100]},
+                       "components": [{"type": "Image"}, {"type": "Button"}]}]},
+        {"name": "Sign", "rect": {"position": [0, 400], "size": [300, 100]},
+         "components": [{"type": "Image"}, {"type": "Button"}]}]}]})",
+                           "shop.json");
+    engine.LoadScene("Shop");
+    headless.Step(2);
+    LayoutDump dump("unused.json", nullptr);
+    auto listed = [&] {
+        std::map<std::string, Json> paths;
+        Json described = dump.Describe(engine);
+        for (const Json& b : described["buttons"])
+            paths[b["path"].get<std::string>()] = b;
+        return paths;
+    };
+    auto hidden = listed();
+    EXPECT_FALSE(hidden.contains("Canvas/Balloon"));
+    EXPECT_FALSE(hidden.contains("Canvas/Balloon/Answer"));
+    ASSERT_TRUE(hidden.contains("Canvas/Sign"));
+    EXPECT_GT(hidden["Canvas/Sign"]["w"].get<long>(), 0);
+
+    engine.Scene().Find("Canvas/Balloon")->GetTransform().scale = {1, 1};
+    headless.Step();
+    auto shown = listed();
+    ASSERT_TRUE(shown.contains("Canvas/Balloon/Answer"));
+    const Rect& answer = engine.Scene().Find("Canvas/Balloon/Answer")->GetTransform().screenRect;
+    EXPECT_EQ(shown["Canvas/Balloon/Answer"]["x"].get<long>(), std::lround(answer.x));
+    EXPECT_EQ(shown["Canvas/Balloon/Answer"]["w"].get<long>(), std::lround(answer.width));
+    EXPECT_TRUE(shown.contains("Canvas/Balloon"));
 }
 
 TEST(CanvasTest, ScaleFollowsWidthHeightOrAMix) {

@@ -133,6 +133,26 @@ TEST_F(FrontEndTest, TheBackKeyClosesOneWindowAtATimeAndALevelUpMessageBringsIts
     EXPECT_TRUE(Windows().empty());
 }
 
+TEST_F(FrontEndTest, ReturnAnswersTheTopWindowWithItsDefaultButtonAndNeverConfirmsANewGameOverASave) {
+    SaveAGame(false);
+    OpenAt("AA_MainMenu");
+    screenHooks.OpenMessage("first", "", std::nullopt);
+    Backend().Step();
+    ASSERT_EQ(Windows().size(), 2u);
+    Backend().PressKey(engine::Key::Return);
+    Backend().Step(2);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"DisclaimerWindowCanvas"}) << "only the top window answers";
+    Backend().PressKey(engine::Key::Return);
+    Backend().Step(2);
+    EXPECT_TRUE(Windows().empty());
+    ASSERT_TRUE(Backend().Click("Canvas/NewGameButton"));
+    Backend().Step();
+    Backend().PressKey(engine::Key::Return);
+    Backend().StepFor(1.5);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"GenericOkCancelWindowCanvas"});
+    EXPECT_EQ(Engine().ActiveSceneName(), "AA_MainMenu") << "the save is not replaced by a stray Return";
+}
+
 TEST_F(FrontEndTest, VolumeStepsSnapAtTheEndsAndTheSkipToggleIsStored) {
     OpenAt("AA_MainMenu");
     Escape();

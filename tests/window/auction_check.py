@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import FIXTURE, Failure, Game, check, fresh, write_save  # noqa: E402
+from front_end_check import FIXTURE, Game, arguments, check, fresh, run_checks, size_argument, write_save  # noqa: E402
 from notebook_check import controls, settle, wait_control  # noqa: E402
 
 PAGE = "Canvas/StartDayCanvass/DailyJournal/AdList/"
@@ -42,11 +42,7 @@ def auction_save(data, kind, items):
 
 
 def start_of_day(game):
-    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-    game.key("Escape")
-    game.scene("AA_MainMenu")
-    game.click("Canvas/ContinueButton")
-    game.wait("the start of day", lambda d: d["scene"] == "CB_MainGame", timeout=20)
+    game.continue_game(timeout=20)
     settle(game)
     time.sleep(1.0)
 
@@ -139,30 +135,17 @@ def storage(game):
 def run(binary, out, size, name, kind, items, flow):
     data = fresh(out, name)
     auction_save(data, kind, items)
-    game = Game(binary, out, data, name, size=size)
-    try:
+    with Game(binary, out, data, name, size=size) as game:
         start_of_day(game)
         flow(game)
-    except Failure:
-        game.shot(name + "-failure")
-        raise
-    finally:
-        game.close()
 
 
 def main():
-    binary, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    size = sys.argv[3] if len(sys.argv) > 3 else "1920x1080"
-    os.makedirs(out, exist_ok=True)
-    try:
-        run(binary, out, size, "auction-buy", TO_BUY, 2, buy)
-        run(binary, out, size, "auction-sell", TO_SELL, 1, sell)
-        run(binary, out, size, "auction-storage", TO_BUY_STORAGE, 3, storage)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("auction check passed")
-    return 0
+    binary, out = arguments()
+    size = size_argument()
+    flows = [("auction-buy", TO_BUY, 2, buy), ("auction-sell", TO_SELL, 1, sell),
+             ("auction-storage", TO_BUY_STORAGE, 3, storage)]
+    return run_checks([(flow[0], lambda flow=flow: run(binary, out, size, *flow)) for flow in flows])
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import FIXTURE, Failure, Game, check, fresh, write_save  # noqa: E402
+from front_end_check import FIXTURE, Failure, Game, arguments, check, fresh, run_checks, size_argument, write_save  # noqa: E402
 from notebook_check import settle  # noqa: E402
 
 MONITOR = "AuctionCanvas"
@@ -117,11 +117,7 @@ def morning(binary, out, size, name, ad, play):
     auction_morning(data, ad)
     game = Game(binary, out, data, name, size)
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
-        game.click("Canvas/ContinueButton")
-        game.wait("the start of day", lambda d: d["scene"] == "CB_MainGame", timeout=20)
+        game.continue_game(timeout=20)
         settle(game)
         play(game)
         errors = os.path.join(data, "korvastelle", "KV_Errors.log")
@@ -131,13 +127,12 @@ def morning(binary, out, size, name, ad, play):
 
 
 def main():
-    binary, out = sys.argv[1], sys.argv[2]
-    size = sys.argv[3] if len(sys.argv) > 3 else "1920x1080"
-    os.makedirs(out, exist_ok=True)
-    morning(binary, out, size, "bidding-single", {"itemsNumber": 2, "auctionType": 1}, single_item)
-    morning(binary, out, size, "bidding-storage", {"itemsNumber": 3, "auctionType": 3}, storage_batch)
-    print("bidding check passed")
+    binary, out = arguments()
+    size = size_argument()
+    mornings = [("bidding-single", {"itemsNumber": 2, "auctionType": 1}, single_item),
+                ("bidding-storage", {"itemsNumber": 3, "auctionType": 3}, storage_batch)]
+    return run_checks([(m[0], lambda m=m: morning(binary, out, size, *m)) for m in mornings])
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -20,7 +20,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import FIXTURE, SOURCE, Failure, Game, check, fresh, read_save, write_save  # noqa: E402
+from front_end_check import FIXTURE, SOURCE, Failure, Game, arguments, check, fresh, read_save, run_checks, size_argument, write_save  # noqa: E402
 from shop_floor_check import differing_pixels  # noqa: E402
 
 ANSWER = "Canvas/NPCBaloon/NPCBaloonButtons/Button%d"
@@ -295,13 +295,8 @@ def returning_buyer(game, data, cash):
 def counter(binary, out, size):
     data = fresh(out, "counter")
     shop_day_save(data)
-    game = Game(binary, out, data, "counter", size=size)
-    try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"], timeout=30)
-        game.key("Escape")
-        game.scene("AA_MainMenu")
-        game.click("Canvas/ContinueButton")
-        game.wait("the shop day", lambda d: d["scene"] == "CB_MainGame", timeout=30)
+    with Game(binary, out, data, "counter", size=size) as game:
+        game.continue_game(timeout=30)
         game.shot("counter-first-customer")
         cash = seller(game, data)
         later(game)
@@ -313,25 +308,12 @@ def counter(binary, out, size):
         usable = [b["path"] for b in end["buttons"] if b["interactable"] and b["path"] in
                   [FIELD] + [TRADE + n for n in ("CounterOfferButton", "DealButton", "NoDealButton")]]
         check(not usable, f"the trade stays open at the end of day: {usable}")
-    except Failure:
-        game.shot("counter-failure")
-        raise
-    finally:
-        game.close()
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    size = args[2] if len(args) > 2 else "1920x1080"
-    os.makedirs(out, exist_ok=True)
-    try:
-        counter(binary, out, size)
-        print("ok    the counter: three customers served")
-        return 0
-    except Failure as e:
-        print(f"FAIL  the counter: {e}")
-        return 1
+    binary, out = arguments()
+    size = size_argument()
+    return run_checks([("the counter: three customers served", lambda: counter(binary, out, size))])
 
 
 if __name__ == "__main__":

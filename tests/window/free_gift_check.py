@@ -61,11 +61,7 @@ def continue_to_the_journal(game):
     """The consent, the notice and Continue; then every start-of-day message read."""
     game.scene("A0_PreliminaryScene", ["PrivacySettingsWindowCanvas"])
     game.click("PrivacySettingsWindowCanvas/GenericWindow/NoButton")
-    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-    game.key("Escape")
-    game.scene("AA_MainMenu")
-    game.click("Canvas/ContinueButton")
-    game.wait("the journal", lambda d: d["scene"] == "CB_MainGame", timeout=15)
+    game.continue_game(timeout=15)
     # Messages and tips may come a moment after the page: the page counts once it stayed clear.
     end = time.time() + 20
     clear_since = None

@@ -16,6 +16,9 @@ import time
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIXTURE = os.path.join(SOURCE, "tests", "fixtures", "save", "small-game.json")
 SCRAMBLE_KEY = ord("K")
+CREATION = "Canvas/Window/"
+MESSAGE = "GenericWindowCanvas"
+TIP = "TutorialWindowCanvas"
 
 
 class Failure(Exception):
@@ -35,6 +38,16 @@ class Game:
             [binary, "--development", "--window-size", size, "--seed", str(seed), "--layout-dump", self.dump_path],
             env=env, stdout=open(self.log_path, "w"), stderr=subprocess.STDOUT)
         self.out = out
+        self.name = name
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, error, trace):
+        # A failed check leaves a screenshot of what the screen showed.
+        if kind is Failure:
+            self.shot(self.name + "-failure")
+        self.close()
 
     def dump(self):
         try:
@@ -57,6 +70,19 @@ class Game:
     def scene(self, name, windows=(), timeout=10.0):
         return self.wait(f"{name} with {list(windows)}",
                          lambda d: d["scene"] == name and d["windows"] == list(windows), timeout)
+
+    def to_menu(self, timeout=10.0):
+        """Past the information window that greets every start, by the back key."""
+        self.scene("AA_MainMenu", ["DisclaimerWindowCanvas"], timeout)
+        self.key("Escape")
+        self.scene("AA_MainMenu")
+
+    def continue_game(self, timeout=20.0):
+        """From the information window into the saved game's shop; a slow start may take the
+        whole timeout to reach the menu."""
+        self.to_menu(timeout)
+        self.click("Canvas/ContinueButton")
+        return self.wait("the saved game", lambda d: d["scene"] == "CB_MainGame", timeout)
 
     def control(self, path):
         for b in self.dump()["buttons"]:
@@ -154,6 +180,43 @@ def fresh(out, name):
     return data
 
 
+def create_character(game):
+    """A new game from the menu: the creation's refusals (no name, points left), then its start,
+    which opens the shop's morning under the first tip."""
+    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
+    game.click("DisclaimerWindowCanvas/GenericWindow/OkButton")
+    game.scene("AA_MainMenu")
+    game.click("Canvas/NewGameButton")
+    game.scene("BA_CharacterCustomization")
+    time.sleep(1.0)
+    for _ in range(4):
+        game.click(CREATION + "Competence/PlusButton")
+    game.shot("creation-three-points")
+    game.click(CREATION + "StartButton")
+    game.scene("BA_CharacterCustomization", [MESSAGE])
+    game.shot("creation-empty-name")
+    game.click(MESSAGE + "/GenericWindow/OkButton")
+    game.scene("BA_CharacterCustomization")
+    game.click(CREATION + "Nickname")
+    subprocess.run(["xdotool", "type", "--delay", "40", "Greta"], check=True)
+    game.click(CREATION + "StartButton")
+    game.scene("BA_CharacterCustomization", [MESSAGE])
+    game.shot("creation-points-left")
+    game.click(MESSAGE + "/GenericWindow/OkButton")
+    game.scene("BA_CharacterCustomization")
+    for _ in range(2):
+        game.click(CREATION + "Luck/PlusButton")
+    game.click(CREATION + "StartButton")
+    game.scene("CB_MainGame", [TIP], timeout=15)
+
+
+def new_game(game):
+    """A character made and the first tip read: the shop's first morning, its journal open."""
+    create_character(game)
+    game.click(TIP + "/GenericWindow/OkButton")
+    game.scene("CB_MainGame")
+
+
 def menu_and_quit(binary, out):
     data = fresh(out, "empty")
     start = time.time()
@@ -185,9 +248,7 @@ def language(binary, out):
     data = fresh(out, "language")
     game = Game(binary, out, data, "language")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/LanguageButton")
         seen = [game.scene("AB_Localization")]
         for press in range(7):
@@ -219,9 +280,7 @@ def options(binary, out):
     data = fresh(out, "options")
     game = Game(binary, out, data, "options", size="1280x720")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/OptionsButton")
         game.scene("AA_MainMenu", ["OptionsWindowCanvas"])
         for _ in range(9):
@@ -249,9 +308,7 @@ def options(binary, out):
         game.close()
     game = Game(binary, out, data, "options-again")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/OptionsButton")
         game.scene("AA_MainMenu", ["OptionsWindowCanvas"])
         check(game.control("OptionsWindowCanvas/Options/SkipAnimation/Toggle")["value"] == (not skip),
@@ -264,9 +321,7 @@ def credits(binary, out, quick):
     data = fresh(out, "credits")
     game = Game(binary, out, data, "credits")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/CreditsButton")
         game.scene("EA_Credits")
         time.sleep(1.5)
@@ -312,9 +367,7 @@ def end_screens(binary, out):
     write_save(data, gamePhase=2, cash=-500, preFailCashTimesAvailable=0)
     game = Game(binary, out, data, "lost")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/ContinueButton")
         play_to(game, "DB_EndGameLose")
         game.shot("lose-1920x1080-English")
@@ -324,9 +377,7 @@ def end_screens(binary, out):
     write_save(data, gamePhase=2, cash=600000000)
     game = Game(binary, out, data, "won")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/ContinueButton")
         play_to(game, "DA_EndGameWin")
         game.shot("win-1920x1080-English")
@@ -345,9 +396,7 @@ def new_game_over_save(binary, out):
     write_save(data)
     game = Game(binary, out, data, "newgame")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         check(game.control("Canvas/ContinueButton")["interactable"], "Continue is off with a save")
         game.click("Canvas/NewGameButton")
         game.scene("AA_MainMenu", ["GenericOkCancelWindowCanvas"])
@@ -369,9 +418,7 @@ def screenshots(binary, out):
             game = Game(binary, out, data, f"shots-{size}-{language}", size=size)
             tag = f"{size}-{language}"
             try:
-                game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-                game.key("Escape")
-                game.scene("AA_MainMenu")
+                game.to_menu()
                 game.click("Canvas/LanguageButton")
                 game.scene("AB_Localization")
                 for _ in range(language_presses):
@@ -409,16 +456,27 @@ def screenshots(binary, out):
                 game.close()
 
 
+def positional():
+    return [a for a in sys.argv[1:] if not a.startswith("--")]
+
+
 def arguments():
     """The game's binary and the folder for what the checks write, from the command line."""
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    args = positional()
     binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
     os.makedirs(out, exist_ok=True)
     return binary, out
 
 
-def run_checks(checks):
-    """Runs each (name, check) whose name holds $ONLY, if set; prints ok or FAIL; 1 if any failed."""
+def size_argument():
+    """The window size that a third argument names, 1920x1080 without one."""
+    args = positional()
+    return args[2] if len(args) > 2 else "1920x1080"
+
+
+def run_checks(checks, each_needs_the_last=False):
+    """Runs each (name, check) whose name holds $ONLY, if set; prints ok or FAIL; 1 if any failed.
+    Checks that each go on from the last one's state stop at the first failure."""
     only = os.environ.get("ONLY")
     failed = 0
     for name, run in checks:
@@ -430,6 +488,8 @@ def run_checks(checks):
         except Failure as e:
             failed += 1
             print(f"FAIL  {name}: {e}")
+            if each_needs_the_last:
+                break
     return 1 if failed else 0
 
 

@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import SCRAMBLE_KEY, Failure, Game, check, fresh, write_save  # noqa: E402
+from front_end_check import SCRAMBLE_KEY, Failure, Game, arguments, check, fresh, run_checks, write_save  # noqa: E402
 
 WINDOW = "GPGWindowCanvas/GenericWindow/"
 RESULT = "GenericWindowCanvas/GenericWindow/OkButton"
@@ -51,9 +51,7 @@ def interactable(game, path):
 def to_menu(game):
     game.scene("A0_PreliminaryScene", ["PrivacySettingsWindowCanvas"])
     game.click("PrivacySettingsWindowCanvas/GenericWindow/NoButton")
-    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-    game.key("Escape")
-    game.scene("AA_MainMenu")
+    game.to_menu()
 
 
 def open_window(game):
@@ -133,22 +131,12 @@ def download(binary, out, service):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
+    binary, out = arguments()
     service = os.path.join(out, "games-service")
     shutil.rmtree(service, ignore_errors=True)
-    failed = 0
-    for name, run in [("sign in and upload", lambda: upload(binary, out, service)),
-                      ("download on another device and continue", lambda: download(binary, out, service))]:
-        try:
-            run()
-            print(f"ok    {name}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL  {name}: {e}")
-            break
-    return 1 if failed else 0
+    return run_checks([("sign in and upload", lambda: upload(binary, out, service)),
+                       ("download on another device and continue", lambda: download(binary, out, service))],
+                      each_needs_the_last=True)
 
 
 if __name__ == "__main__":

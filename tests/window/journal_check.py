@@ -12,8 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, Game, check, fresh  # noqa: E402
-from shop_floor_check import MESSAGE, TIP, create_character  # noqa: E402
+from front_end_check import MESSAGE, TIP, Failure, Game, arguments, check, fresh, new_game, run_checks  # noqa: E402
 
 PAGE = "Canvas/StartDayCanvass/DailyJournal/AdList/"
 OPEN = "Canvas/StartDayCanvass/Cartello/OpenButton"
@@ -71,9 +70,7 @@ def hire(game):
 def journal(binary, out):
     game = Game(binary, out, fresh(out, "journal"), "journal")
     try:
-        create_character(game)
-        game.click(TIP + "/GenericWindow/OkButton")
-        game.scene("CB_MainGame")
+        new_game(game)
         time.sleep(1.0)
         game.shot("journal-page")
         check(len(controls(game, "/")) >= 6, "the page shows too few ads to press")
@@ -92,16 +89,8 @@ def journal(binary, out):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
-    try:
-        journal(binary, out)
-        print("ok    the journal: an article, a hire and the shop opened")
-        return 0
-    except Failure as e:
-        print(f"FAIL  the journal: {e}")
-        return 1
+    binary, out = arguments()
+    return run_checks([("the journal: an article, a hire and the shop opened", lambda: journal(binary, out))])
 
 
 if __name__ == "__main__":

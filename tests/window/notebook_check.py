@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from counter_check import TEXT  # noqa: E402
-from front_end_check import Failure, Game, check, fresh, read_save, write_save  # noqa: E402
+from front_end_check import Failure, Game, arguments, check, fresh, read_save, run_checks, size_argument, write_save  # noqa: E402
 
 NOTEBOOK = "TaccuinoWindowCanvas"
 BOOK = NOTEBOOK + "/Notebook/"
@@ -87,11 +87,7 @@ def wait_control(game, path, interactable=True, timeout=10):
 
 
 def morning(game):
-    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-    game.key("Escape")
-    game.scene("AA_MainMenu")
-    game.click("Canvas/ContinueButton")
-    game.wait("the start of day", lambda d: d["scene"] == "CB_MainGame", timeout=20)
+    game.continue_game(timeout=20)
     settle(game)
     wait_control(game, GAME_INFO + "InventoryButton")
     game.shot("start-of-day")
@@ -214,25 +210,21 @@ def next_morning(game, data):
     check(item["estimatedByExpert"] and not saved["shop"]["employeeTasks"], "the expert's task did not end")
 
 
-def main():
-    binary, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    size = sys.argv[3] if len(sys.argv) > 3 else "1920x1080"
-    os.makedirs(out, exist_ok=True)
+def notebook(binary, out, size):
     data = fresh(out, "notebook")
     morning_save(data)
-    game = Game(binary, out, data, "notebook", size=size)
-    try:
+    with Game(binary, out, data, "notebook", size=size) as game:
         morning(game)
         shop_day(game)
         next_morning(game, data)
-    except Failure as failure:
-        game.shot("failure")
-        print("FAILED:", failure)
-        sys.exit(1)
-    finally:
-        game.close()
-    print("notebook check passed")
+
+
+def main():
+    binary, out = arguments()
+    size = size_argument()
+    return run_checks([("the notebook at the start of day and from the shop's table",
+                        lambda: notebook(binary, out, size))])
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -108,9 +108,7 @@ def rate_us(binary, out):
     bin_folder, record = stand_in_opener(out)
     game = LinkGame(binary, out, data, "rate-us", bin_folder, platform="iphone")
     try:
-        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-        game.key("Escape")
-        game.scene("AA_MainMenu")
+        game.to_menu()
         game.click("Canvas/ContinueButton")
         game.wait("the rate-us window", lambda d: d["scene"] == "CB_MainGame" and "RateUsWindowCanvas" in d["windows"],
                   timeout=20)

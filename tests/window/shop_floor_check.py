@@ -14,11 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, Game, check, fresh  # noqa: E402
-
-WINDOW = "Canvas/Window/"
-MESSAGE = "GenericWindowCanvas"
-TIP = "TutorialWindowCanvas"
+from front_end_check import TIP, Game, arguments, check, fresh, new_game, run_checks  # noqa: E402
 
 
 def differing_pixels(first, second, crop=None):
@@ -37,41 +33,11 @@ def differing_pixels(first, second, crop=None):
     return int(float(result.stderr.split()[0]))
 
 
-def create_character(game):
-    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
-    game.click("DisclaimerWindowCanvas/GenericWindow/OkButton")
-    game.scene("AA_MainMenu")
-    game.click("Canvas/NewGameButton")
-    game.scene("BA_CharacterCustomization")
-    time.sleep(1.0)
-    for _ in range(4):
-        game.click(WINDOW + "Competence/PlusButton")
-    game.shot("creation-three-points")
-    game.click(WINDOW + "StartButton")
-    game.scene("BA_CharacterCustomization", [MESSAGE])
-    game.shot("creation-empty-name")
-    game.click(MESSAGE + "/GenericWindow/OkButton")
-    game.scene("BA_CharacterCustomization")
-    game.click(WINDOW + "Nickname")
-    subprocess.run(["xdotool", "type", "--delay", "40", "Greta"], check=True)
-    game.click(WINDOW + "StartButton")
-    game.scene("BA_CharacterCustomization", [MESSAGE])
-    game.shot("creation-points-left")
-    game.click(MESSAGE + "/GenericWindow/OkButton")
-    game.scene("BA_CharacterCustomization")
-    for _ in range(2):
-        game.click(WINDOW + "Luck/PlusButton")
-    game.click(WINDOW + "StartButton")
-    game.scene("CB_MainGame", [TIP], timeout=15)
-
-
 def shop_floor(binary, out):
     data = fresh(out, "shop")
     game = Game(binary, out, data, "shop")
     try:
-        create_character(game)
-        game.click(TIP + "/GenericWindow/OkButton")
-        game.scene("CB_MainGame")
+        new_game(game)
         time.sleep(2.0)
         game.shot("shop-morning")
         game.click("Canvas/StartDayCanvass/Cartello/OpenButton")
@@ -115,16 +81,8 @@ def shop_floor(binary, out):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
-    try:
-        shop_floor(binary, out)
-        print("ok    character creation and the shop floor")
-        return 0
-    except Failure as e:
-        print(f"FAIL  character creation and the shop floor: {e}")
-        return 1
+    binary, out = arguments()
+    return run_checks([("character creation and the shop floor", lambda: shop_floor(binary, out))])
 
 
 if __name__ == "__main__":

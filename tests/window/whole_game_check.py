@@ -15,11 +15,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from front_end_check import Failure, Game, check, fresh, read_save  # noqa: E402
+from front_end_check import TIP, Failure, Game, arguments, check, create_character, fresh, read_save, run_checks  # noqa: E402
 from game_driver import GAME_INFO, Player, answers, buttons, changed, open_shop, to_next_morning, windows  # noqa: E402
 from journal_check import PAGE, hire  # noqa: E402
 from notebook_check import BOOK, NOTEBOOK, settle  # noqa: E402
-from shop_floor_check import TIP, create_character  # noqa: E402
 
 # A seed whose first day brings three customers the player can still deal with after the hire;
 # SEED=N tries another.
@@ -106,11 +105,7 @@ def errors(game, data):
 
 def continued(binary, out, data, name):
     game = Game(binary, out, data, name, seed=SEED)
-    game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"], timeout=30)
-    game.key("Escape")
-    game.scene("AA_MainMenu")
-    game.click("Canvas/ContinueButton")
-    game.wait("the game", lambda d: d["scene"] == "CB_MainGame", timeout=30)
+    game.continue_game(timeout=30)
     return game
 
 
@@ -195,21 +190,8 @@ def ten_days(binary, out):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    binary, out = os.path.abspath(args[0]), os.path.abspath(args[1])
-    os.makedirs(out, exist_ok=True)
-    only = os.environ.get("ONLY")
-    failed = 0
-    for name, run in (("day", one_day), ("ten", ten_days)):
-        if only and only != name:
-            continue
-        try:
-            run(binary, out)
-            print(f"ok    {name}")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL  {name}: {e}")
-    return 1 if failed else 0
+    binary, out = arguments()
+    return run_checks([("day", lambda: one_day(binary, out)), ("ten", lambda: ten_days(binary, out))])
 
 
 if __name__ == "__main__":

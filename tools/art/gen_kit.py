@@ -11,8 +11,9 @@ BUTTON_COLOURS = {
     "Blue": P.MATERIALS["blue"],
     "Brass": P.MATERIALS["brass"],
     "Wood": P.MATERIALS["wood"],
-    # Near white, so that a screen's tint gives it any colour and keeps its light and shade.
-    "White": (P.LIGHT, "#F1EEE8", "#BDB7AD"),
+    # Pale greys, so that a screen's tint gives it any colour at the depth of the kit's own buttons
+    # and keeps its light and shade.
+    "White": ("#C9C6C1", "#9A9690", "#66615B"),
 }
 BUTTON_SIZES = {"": (420, 112), "Small": (260, 88), "Square": (112, 112)}
 

@@ -175,12 +175,30 @@ def monitor():
     return s
 
 
+def tint_ring(s, x, y, w, h, r, band):
+    """A frame of pale greys lit from the top left: a tint multiplies it into its colour, shaded."""
+    outer = rr(x, y, w, h, r)
+    inner = rr(x + band, y + band, w - 2 * band, h - 2 * band, max(r - band, 6))
+    s.path(outer + " " + inner, s.linear(TINT_GREYS, 0, 0, 100, 100), P.INK, P.OUTLINE_UI, fill_rule="evenodd")
+    s.path(rr(x + band / 2, y + band / 4, w * 0.6, band / 2, band / 4), P.LIGHT, fill_opacity=0.45)
+
+
+# Light to dark: the auction's tint (a saturated blue or green) keeps a bevel instead of a flat band.
+TINT_GREYS = [(0, "#E6E3DE"), (45, "#A8A49E"), (100, "#6E6A64")]
+
+
 def monitor_border():
     w, h = 1640, 1000
-    s = Svg(w, h, "The monitor's border, drawn near white for the tint of the auction's kind.")
-    s.path(rr(30, 30, w - 70, h - 70, 32), "none", P.INK, 22)
-    s.path(rr(30, 30, w - 70, h - 70, 32), "none", "#F1EEE8", 14)
-    s.path(rr(36, 36, w - 82, 40, 20), P.LIGHT, fill_opacity=0.3)
+    s = Svg(w, h, "The monitor's border, in pale greys for the tint of the auction's kind.")
+    tint_ring(s, 19, 19, w - 48, h - 48, 40, 22)
+    return s
+
+
+def alert_frame():
+    w, h = 1020, 600
+    s = Svg(w, h, "The frame of the monitor's alert box, in pale greys for the tint of the auction's kind.")
+    shadow(s, rr(6, 6, w - 20, h - 22, 34))
+    tint_ring(s, 6, 6, w - 20, h - 22, 34, 30)
     return s
 
 
@@ -248,6 +266,7 @@ def generate(root):
     a = f"{root}/auction"
     monitor().write(f"{a}/AuctionMonitor.svg")
     monitor_border().write(f"{a}/AuctionMonitorBorder.svg")
+    alert_frame().write(f"{a}/AuctionAlertFrame.svg")
     auction_card().write(f"{a}/AuctionCard.svg")
     for kind in ("Buy", "Sell", "Storage"):
         hammer(kind).write(f"{a}/AuctionHammer{kind}.svg")

@@ -215,7 +215,8 @@ def item_board(kind):
         s = Svg(420, 300, "The suburb's item board: a chalkboard in a wooden frame; the details are text.")
         s.path(rr(6, 6, 400, 280, 12), s.lit("wood"), P.INK, P.OUTLINE_UI)
         s.rect(26, 26, 360, 240, s.linear([(0, "#3D5A47"), (100, "#223529")], 0, 0, 100, 100), stroke=P.INK, sw=2)
-        s.path("M60 80 q40 -20 90 0 M60 130 q60 -14 140 0", "none", P.LIGHT, 3, stroke_opacity=0.15)
+        # Chalk dust along the foot, below the text area's last line, so that no wipe crosses a word.
+        s.path("M236 258 q50 -6 120 0", "none", P.LIGHT, 3, stroke_opacity=0.15)
         s.rect(140, 262, 80, 10, P.LIGHT, stroke=P.INK, sw=2)
     else:
         s = Svg(420, 300, "The item board of the bigger shops: a flat screen; the details are text.")

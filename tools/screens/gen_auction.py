@@ -146,7 +146,7 @@ def alert():
     def white(name, dx, key, handler):
         return button(name, centred(420, 112, dx, h // 2 - 100), "ButtonWhite", key, [bind("", component, handler)])
     return rebind(node("AlertWindow", at(50, 50, MONITOR_W - 110, MONITOR_H - 150), [image(color="#0B121F99"), {"type": component, **fields}], [
-        node("Bordo", centred(w + 20, h + 20), [image(color="#FFFFFF", hit=False)]),
+        node("Bordo", centred(w + 56, h + 56), [image("AuctionAlertFrame", bundle="auction", hit=False)]),
         node("Panel", centred(w, h), [image("PanelPaper", hit=False)]),
         node("Title", centred(w - 80, 90, 0, -h // 2 + 70), [text(P.TYPE_TITLE - 8, P.INK, bold=True)]),
         node("Description", centred(w - 100, 250, 0, -20), [text(P.TYPE_BODY - 2, P.INK)]),

@@ -36,28 +36,28 @@ def button(name, x, y, w, h, pic, handler, arg=None, children=None):
 rows=[]
 for i,(obj_name,key,skill) in enumerate([("Competence","charCustCompetenceName","competence"),("Charisma","charCustCharismaName","charisma"),
                                           ("Insight","charCustInsightName","insight"),("Luck","charCustLuckName","luck")]):
-    y=-50+i*90
+    y=-75+i*90
     path=C+"/"+obj_name+"/Slider"
     rows.append(obj(obj_name, at(0,y,1040,100), [], [
-        label("Label", key, at(-355,0,330,80), 40, bold=True),
-        button("MinusButton", -130, 0, 92, 92, "MinusButton", "DecrementChar", skill),
-        obj("Slider", at(190,0,460,36), [img("#FFFFFF", sprite=sprite("interface","SliderTrack")),
+        label("Label", key, at(-350,0,390,80), 36, bold=True),
+        button("MinusButton", -100, 0, 92, 92, "MinusButton", "DecrementChar", skill),
+        obj("Slider", at(200,0,420,36), [img("#FFFFFF", sprite=sprite("interface","SliderTrack")),
             {"type":"Slider","minValue":0,"maxValue":3,"value":0,"wholeNumbers":True,"interactable":False,"fillRect":path+"/FillArea/Fill"}],
             [obj("FillArea", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-16,-16]}, [], [
                 obj("Fill", {"anchorMin":[0,0],"anchorMax":[0,1],"size":[0,0]}, [img("#D9A441")])])]),
         button("PlusButton", 475, 0, 92, 92, "PlusButton", "IncrementChar", skill)]))
-window=obj("Window", at(0,0,1200,800), [img("#FFFFFF", sprite=sprite("interface","WindowGeneric")),
+window=obj("Window", at(0,0,1200,880), [img("#FFFFFF", sprite=sprite("interface","WindowGeneric")),
         {"type":"CharCustomizationCanvas","startSound":{"bundle":"sounds","clip":"start"},
         "errorSound":{"bundle":"sounds","clip":"error"},"ticSound":{"bundle":"sounds","clip":"tic"}},{"type":"AudioSource"}], [
-    label("Title", "charCustTitle", at(0,-323,1000,100), 56, "middleCenter", "#FFF4DC", bold=True),
-    label("NicknameLabel", "charCustNickname", at(-355,-212,330,80), 40, bold=True),
-    obj("Nickname", at(170,-212,640,104), [img("#FFFFFF", sprite=sprite("interface","InputField"), raycastTarget=True),
+    label("Title", "charCustTitle", at(0,-363,1000,100), 56, "middleCenter", "#FFF4DC", bold=True),
+    label("NicknameLabel", "charCustNickname", at(-350,-238,390,80), 36, bold=True),
+    obj("Nickname", at(170,-238,640,104), [img("#FFFFFF", sprite=sprite("interface","InputField"), raycastTarget=True),
         {"type":"InputField","characterLimit":16,"textComponent":C+"/Nickname/Text"}],
         [obj("Text", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-48,0]}, [text("", 44, "middleLeft", wrap=False)])]),
-    label("PointsLeftLabel", "charCustPointsLeft", at(-205,-128,630,70), 36),
-    obj("PointsLeft", at(330,-128,250,70), [text("", 44, "middleCenter", bold=True)]),
+    label("PointsLeftLabel", "charCustPointsLeft", at(-230,-152,630,70), 36),
+    obj("PointsLeft", at(330,-152,250,70), [text("", 44, "middleCenter", bold=True)]),
     *rows,
-    button("StartButton", 0, 308, 420, 112, "ButtonGreen", "StartGame", None,
+    button("StartButton", 0, 322, 420, 112, "ButtonGreen", "StartGame", None,
         [label("Label", "charCustStart", stretch(), 44, "middleCenter", "#FFFFFF", bold=True)])])
 d=json.load(open(S+'BA_CharacterCustomization.json'))
 canvas=[o for o in d['objects'] if o['name']=='Canvas'][0]

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Writes the counter's scene documents: the speech balloon, the trade controls, the trade sheet,
 the scan buttons, and the end-of-trade, scanner, expert and brainwash windows, with their animator
-controllers. Run from the repository root; the output is committed."""
+controllers. The output is committed."""
 import json
 import os
+import sys
 
-OUT = "content/scenes"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_screens as G  # noqa: E402
+from gen_screens import at, bind, sound, stretch  # noqa: E402
+
+OUT = G.SCENES
 
 INK = "#2E2118"
 PAPER = "#FFFDF6"
@@ -27,17 +32,8 @@ def obj(name, rect=None, comps=None, children=None, tag=None, active=None):
     return node
 
 
-def at(x, y, w, h):
-    """A rectangle placed by its top-left corner inside its parent's top-left corner."""
-    return {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [x, y], "size": [w, h]}
-
-
 def centred(x, y, w, h):
     return {"position": [x, y], "size": [w, h]}
-
-
-def fill():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
 
 def sprite(name, bundle="interface"):
@@ -72,13 +68,6 @@ def key(k):
     return {"type": "UILocalization", "key": k}
 
 
-def bind(target, component, handler, argument=None):
-    b = {"target": target, "component": component, "handler": handler}
-    if argument is not None:
-        b["argument"] = argument
-    return b
-
-
 def button(name, rect, picture, on_click, label_key=None, label_size=30, tag=None, extra=None,
            label_name="Label", label_color=PAPER):
     label_comps = [text(label_size, color=label_color, bold=True, outline=INK if label_color == PAPER else None)]
@@ -87,10 +76,6 @@ def button(name, rect, picture, on_click, label_key=None, label_size=30, tag=Non
     w, h = rect["size"]
     comps = [image(picture), {"type": "Button", "onClick": on_click}] + (extra or [])
     return obj(name, rect, comps, [obj(label_name, at(14, 4, w - 28, h - 14), label_comps)], tag=tag)
-
-
-def sound(clip):
-    return {"type": "AudioSource", "clip": {"bundle": "sounds", "clip": clip}}
 
 
 def scale_clip(length, keys, events=None):
@@ -114,7 +99,7 @@ def template(name, root):
 def window_root(name, components, children, sorting=110):
     base = [{"type": "Canvas", "matchWidthOrHeight": 0, "sortingOrder": sorting, "modal": True},
             {"type": "CanvasResolutionRegulator"}]
-    return obj(name, None, base + components, [obj("Blocker", fill(), [image(color=SHADE)])] + children,
+    return obj(name, None, base + components, [obj("Blocker", stretch(), [image(color=SHADE)])] + children,
                tag="Closable")
 
 
@@ -180,8 +165,11 @@ def button_controller():
     }
 
 
-SHEET_IN_X = -760
+# The board rests over the left wall and the table's back edge, clear of the shelves' items.
+SHEET_SIZE = (504, 360)
+SHEET_IN_X = -692
 SHEET_OUT_X = -1300
+SHEET_Y = 60
 
 
 def sheet_controller():
@@ -312,7 +300,7 @@ def trade_controls():
              "onEndEdit": [bind("CounterOfferDisplay", "CounterOfferDisplay", "OnEndEdit")],
              "onSelect": [bind("CounterOfferDisplay/InputField", "InputFieldAddOn", "OnSelect")]},
             {"type": "InputFieldAddOn"},
-        ], [obj("Text", fill(), [text(40, color="#00000000")])]),
+        ], [obj("Text", stretch(), [text(40, color="#00000000")])]),
     ])
 
     def stepper(name, x, increment):
@@ -346,18 +334,21 @@ def trade_controls():
 
 
 def sheet():
-    lines = []
-    for i, name in enumerate(["What", "Rarity", "Conditions", "EstValue", "Paid"]):
-        lines.append(obj(name, at(56, 92 + i * 52, 268, 48), [text(24, "middleLeft", color=CHALK)]))
-    root = obj("ItemDetails", centred(SHEET_OUT_X, 40, 380, 506), [
-        image("TradeSheet", raycast=False),
+    """The item board of the shop's district, with the item's details in chalk or on the screen:
+    drawn at its picture's own aspect (420x300, 6:5 larger), the lines inside its text area."""
+    w, h = SHEET_SIZE
+    lines = [obj("What", at(38, 34, 424, 38), [text(26, "middleLeft", color=CHALK, bold=True)])]
+    for i, name in enumerate(["Rarity", "Conditions", "EstValue", "Paid"]):
+        lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK)]))
+    root = obj("ItemDetails", centred(SHEET_OUT_X, SHEET_Y, w, h), [
+        image(color="#FFFFFF", raycast=False) | {"sprite": sprite("ItemBoardChalk", "shops")},
         {"type": "ItemDetails", "displaySound": {"bundle": "sounds", "clip": "display"}},
         {"type": "Animator", "controller": "ItemDetails"},
         {"type": "AudioSource"},
-    ], [obj("ItemDescription", fill(), [], lines + [
-        obj("CurrentPrice", at(40, 366, 300, 70), [text(44, bold=True, color="#FFE28A")]),
-        obj("TimbroFake", at(196, 420, 160, 98), [image("StampFake", raycast=False)], active=False),
-        obj("TimbroExpert", at(24, 420, 160, 98), [image("StampExpert", raycast=False)], active=False),
+    ], [obj("ItemDescription", stretch(), [], lines + [
+        obj("CurrentPrice", at(38, 216, 424, 72), [text(44, bold=True, color="#FFE28A")]),
+        obj("TimbroExpert", at(334, 26, 146, 90), [image("StampExpert", raycast=False)], active=False),
+        obj("TimbroFake", at(334, 104, 146, 90), [image("StampFake", raycast=False)], active=False),
     ])])
     return template("ItemDetails", root)
 
@@ -404,7 +395,7 @@ def trait(name, skill, unknown_y, title_key, slider):
                                                                    key("counterTraitUnknown")])
     if slider:
         value = obj(name + "Value", at(320, unknown_y + 8, 360, 40), [], [
-            obj("TraitSlider", fill(), [
+            obj("TraitSlider", stretch(), [
                 image("SliderTrack", raycast=False),
                 {"type": "Slider", "minValue": -3, "maxValue": 3, "wholeNumbers": True, "interactable": False,
                  "disabledColor": "#FFFFFFFF",
@@ -416,7 +407,7 @@ def trait(name, skill, unknown_y, title_key, slider):
             image("ToggleBox"),
             {"type": "Toggle", "interactable": False, "disabledColor": "#FFFFFFFF",
              "graphic": "ScanDetails/NPCDescription/%sValue/On" % name}],
-            [obj("On", fill(), [image("ToggleCheck", raycast=False)])])
+            [obj("On", stretch(), [image("ToggleCheck", raycast=False)])])
     help_button = obj(name + "Help", at(700, unknown_y - 10, 76, 76), [
         image("HelpButton"),
         {"type": "Button", "onClick": [bind("", "HelpButton", "NPCTraitHelpButton", skill)]}])
@@ -426,11 +417,11 @@ def trait(name, skill, unknown_y, title_key, slider):
 def scan_window():
     lens = obj("Scanner", at(70, 150, 640, 640), [image("ScannerLens", raycast=False)], [
         obj("ElementScannedPosition", centred(0, 0, 520, 520), [], [
-            obj("Item", fill(), [], [
+            obj("Item", stretch(), [], [
                 obj("ScaledRays", centred(0, 0, 512, 512), [], [
-                    obj("Rays", fill(), [image("RarityRays", raycast=False)], active=False)]),
+                    obj("Rays", stretch(), [image("RarityRays", raycast=False)], active=False)]),
                 obj("ScannedItemBody", centred(0, 0, 400, 400), [image(raycast=False, aspect=True)], [
-                    obj("ScannedItemConditionsLayer", fill(), [image(color="#583E1D00", raycast=False,
+                    obj("ScannedItemConditionsLayer", stretch(), [image(color="#583E1D00", raycast=False,
                                                                      aspect=True)])]),
             ]),
             obj("NPC", centred(0, 0, 520, 520), [], [obj("Figure", centred(0, 0, 0, 0), [], [
@@ -494,7 +485,7 @@ def brainwash():
         {"type": "Canvas", "matchWidthOrHeight": 0, "sortingOrder": 130},
         {"type": "CanvasResolutionRegulator"}, sound("brainwash"), {"type": "BrainwashCanvas"},
         {"type": "Animator", "controller": "BrainwashCanvas"}], [
-        obj("Blocker", fill(), [image(color="#B58CFF00")]),
+        obj("Blocker", stretch(), [image(color="#B58CFF00")]),
         obj("Swirl", centred(0, 0, 512, 512), [image("RarityRays", color="#FFFFFF00", raycast=False)]),
     ])
     return template("BrainwashCanvas", root)

@@ -95,7 +95,7 @@ def answer_window(name, component, middle, ok=True, extra=None, ok_key=None, gen
                                               children=[ok_label])))
         else:
             row.append((420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
-                                              [bind("", component, "CancelButton")])))
+                                              [bind("", component, "CancelButton")], default=True)))
         return kids + G.ok_row(w, h, row)
     components = [{"type": "GenericWindow"}] if generic else []
     components.append({"type": component, **(extra or {})})

@@ -63,7 +63,9 @@ def slider(name, rect, fill_color=None, background=True):
     track = node("Background", stretch(), [image("SliderTrack", hit=False)]) if background else None
     fill = node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
                 [image("SliderFill", color=fill_color, hit=False)])
-    text_over = value("Text", stretch(), size=P.TYPE_CAPTION, align="middleCenter", bold=True)
+    # Light with an ink outline: readable over the track and over every fill colour, the dark
+    # reputation greens and reds too.
+    text_over = node("Text", stretch(), [text(P.TYPE_CAPTION, P.LIGHT, "middleCenter", bold=True, outline=2)])
     mask = node("FillMask", stretch(), [], [node("FillArea", stretch(), [], [fill, text_over])])
     kids = [track, mask] if track else [mask]
     return name, node(name, rect, [{"type": "Slider", "interactable": False, "disabledColor": "#FFFFFFFF",

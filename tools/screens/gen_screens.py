@@ -3,9 +3,10 @@ every screen shares the same frames, buttons, type sizes and colours (those of t
 
     python3 tools/screens/gen_screens.py
 
-Writes content/scenes/{A0,AA,AB,DA,DB,EA}_*.json, the two animator controllers of the fader and
-the fading panel, and content/art/genericwindows/*.json. Commit the script and its output
-together; the build never runs Python. Layouts are on the 1920x1080 reference; a rectangle is
+Writes content/scenes/{A0,AA,AB,DA,DB,EA}_*.json, the animator controllers of the fader, the
+fading panel and the rewarded video, and content/art/genericwindows/*.json. Commit the script and
+its output together (tools/screens/check_generated.py tells when they part); the build never runs
+Python. Layouts are on the 1920x1080 reference; a rectangle is
 (x, y, width, height) inside its parent, from the parent's top left.
 """
 import json
@@ -97,14 +98,16 @@ def label(name, rect, key, **style):
 
 
 def button(name, rect, sprite, key=None, on_click=(), label_size=P.TYPE_BUTTON, active=None, label_color=P.LIGHT,
-           extra=(), children=()):
-    """A kit button; its label sits on the button's face (the kit's faces leave 14 px below for the lip)."""
+           extra=(), children=(), default=False):
+    """A kit button; its label sits on the button's face (the kit's faces leave 14 px below for the lip).
+    A default button is pressed by Return as well."""
     w, h = rect["size"]
     kids = list(children)
     if key:
         kids.insert(0, node("Label", at(18, 6, w - 36, h - 26),
                             [text(label_size, label_color, bold=True, outline=2 if label_color == P.LIGHT else 0),
                              localized(key)]))
+    extra = [*extra, {"type": "DefaultButton"}] if default else list(extra)
     return node(name, rect, [image(sprite), {"type": "Button", "onClick": list(on_click)}, *extra], kids, active=active)
 
 
@@ -170,7 +173,8 @@ def window(name, frame, components, content, closable=True, clip="popup"):
 
 
 def title(w, band, band_y, key=None):
-    style = dict(size=P.TYPE_TITLE, color=P.LIGHT, bold=True, outline=2)
+    """At heading size: a long title (a headline, a question in French) takes two lines inside the band."""
+    style = dict(size=P.TYPE_HEADING, color=P.LIGHT, bold=True, outline=2)
     rect = at(60, band_y, w - 200, band)
     return label("Title", rect, key, **style) if key else node("Title", rect, [text(**style)])
 
@@ -200,7 +204,8 @@ def generic_content(with_toggle=False, ok_target=("", "GenericWindow", "OkButton
             kids.append(toggle("HideTutorialToggle", centred(0, 0) | {"position": [70, h - 250]}, "labelDontShowAgain",
                                ("", "GenericWindow"), ok_target[1], "HideTutorial"))
         kids.append(close_button(w - 132, band_y + (band - 104) // 2, [bind(*ok_target[:2], close_handler(ok_target))]))
-        kids += ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", ok_key, [bind(*ok_target)]))])
+        kids += ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", ok_key, [bind(*ok_target)],
+                                                     default=True))])
         return kids
     return content
 
@@ -281,7 +286,7 @@ def generic_windows():
                 button("PrivacyButton", at(w - 510, h - 156, 420, 112), "ButtonBlue", "labelPrivacy",
                        [bind(*target, "PrivacyButton")], label_size=P.TYPE_SMALL),
                 *ok_row(w, h, [(420, lambda r: button("OkButton", r, "ButtonGreen", "genericUseOk",
-                                                      [bind(*target, "XButton")]))])]
+                                                      [bind(*target, "XButton")], default=True))])]
     template("DisclaimerWindowCanvas", window("DisclaimerWindowCanvas", "big", [{"type": "DisclaimerWindowCanvas"}],
                                               info))
 
@@ -329,6 +334,40 @@ def gpg_window():
         "GPGWindowCanvas", "big",
         [{"type": "GPGWindowCanvas", "warningSound": {"bundle": "sounds", "clip": "warning"},
           "overrideGameWindow": "GenericOkCancelWindowCanvas", "completedWindow": "GenericWindowCanvas"}], content))
+
+
+def sequel_window():
+    """The sequel's window from the main menu: what it is, and the button to its store page."""
+    def content(w, h, band, band_y):
+        # The window writes the button's label: announced or released, as the platform says.
+        store_label = node("Label", at(18, 6, 384, 86), [text(P.TYPE_SMALL - 2, P.LIGHT, bold=True, outline=2)])
+        return [title(w, band, band_y, "tolmarWindowTitle"),
+                description(90, band_y + band + 40, w - 180, h - band - band_y - 260, "tolmarWindowDescription",
+                            size=P.TYPE_BODY + 4),
+                close_button(w - 132, band_y + (band - 104) // 2, [bind("", "GenericWindow", "OkButton")]),
+                *ok_row(w, h, [(420, lambda r: button("GetTolmarButton", r, "ButtonBrass", None,
+                                                      [bind("", "GetTolmarWindowCanvas", "GetTolmarButton")],
+                                                      children=[store_label]))])]
+    template("GetTolmarWindowCanvas", window(
+        "GetTolmarWindowCanvas", "big", [{"type": "GenericWindow"}, {"type": "GetTolmarWindowCanvas"}], content,
+        clip="premium"))
+
+
+def privacy_window():
+    """The consent question on a phone's first start: no and yes, and nothing else closes it."""
+    def content(w, h, band, band_y):
+        def answer(name, x, sprite, key, consent):
+            return button(name, at(x, h - 156, 420, 112), sprite, key,
+                          [bind("", "PrivacyWindowCanvasManager", "ConsentButton", consent)], label_size=P.TYPE_BODY)
+        return [title(w, band, band_y, "privacyWindowTitle"),
+                description(90, band_y + band + 40, w - 180, h - band - band_y - 260, "privacyWindowDescription",
+                            size=P.TYPE_BODY + 4),
+                answer("NoButton", 290, "ButtonRed", "privacyWindowNo", False),
+                answer("YesButton", w - 290 - 420, "ButtonGreen", "privacyWindowYes", True)]
+    template("PrivacySettingsWindowCanvas", window(
+        "PrivacySettingsWindowCanvas", "big", [{"type": "PrivacyWindowCanvasManager"}], content, closable=False))
+
+
 def rewarded_video():
     """The local advertising service's video: a full-window placeholder over every window, the
     game's logo pulsing in a dark frame, the countdown to the gift with its bar, and the close
@@ -472,13 +511,18 @@ MUSIC = {"type": "MusicPlayer", **{field: {"bundle": "sounds", "clip": clip} for
     ("winGameClip", "winGame"), ("creditsClip", "credits")]}}
 
 
-def managers(bundles=False):
-    names = (["AssetBundleManager"] if bundles else []) + ["DatabaseManager", "GameManager", "ShopManager",
-                                                           "PCManager"]
-    objects = [node(n, None, [{"type": n}]) for n in names]
+def managers(preliminary=False):
+    """The managers of every scene; the preliminary scene, where every run starts, also opens the
+    error log, loads the bundles and fetches the remote configuration for the whole run."""
+    def plain(*names):
+        return [node(n, None, [{"type": n}]) for n in names]
+    objects = plain("ExceptionManager", "AssetBundleManager") if preliminary else []
+    objects += plain("DatabaseManager", "GameManager", "ShopManager", "PCManager")
     objects.append(node("LevelManager", None, [{"type": "LevelManager", "faderPrefab": "FaderCanvass",
                                                 "quitPopupPrefab": "QuitGameWindowCanvas"}]))
     objects.append(node("MusicPlayer", None, [MUSIC]))
+    if preliminary:
+        objects += plain("RemoteConfigManager")
     objects.append(node("AdsManager", None, [{"type": "AdsManager"}]))
     objects.append(node("ConnectivityCheckerManager", None, [{"type": "ConnectivityCheckerManager"}]))
     objects.append(node("GameServicesManager", None, [{"type": "GameServicesManager"}]))
@@ -524,7 +568,7 @@ def column(x_centre, top, entries, width=520, height=112, gap=22):
 
 
 def preliminary():
-    scene("A0_PreliminaryScene", managers(bundles=True) + [
+    scene("A0_PreliminaryScene", managers(preliminary=True) + [
         node("PreSceneCanvasManager", None, [{"type": "PreSceneCanvasManager",
                                               "privacyWindowPrefab": "PrivacySettingsWindowCanvas"}]),
         canvas([], [logo(320)])])
@@ -547,9 +591,11 @@ def main_menu():
         button("GPGButton", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "position": [-40, 40],
                              "size": [420, 112]}, "ButtonBlue", None, [bind(menu, "MainMenuManager", "GPGButton")],
                children=[node("Nickname", at(18, 6, 384, 86), [text(P.TYPE_CAPTION, P.LIGHT, bold=True)])]),
-        button("GoTolmarButton", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [40, 40],
-                                  "size": [420, 112]}, "ButtonBrass", "mainMenuTolmarReleased",
-               [bind(menu, "MainMenuManager", "GetTolmarButton")], label_color=P.INK, label_size=P.TYPE_SMALL + 4),
+        # The menu writes the sequel's label: announced or released, as the platform says.
+        button("GoTolmarButton", at(40, 40, 420, 112), "ButtonBrass", None,
+               [bind(menu, "MainMenuManager", "GetTolmarButton")],
+               children=[node("Label", at(18, 6, 384, 86), [text(P.TYPE_SMALL - 2, P.INK, bold=True)])]),
+        new_version(at(40, 176, 420, 112)),
         button("ShareButton", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "position": [-40, -40],
                                "size": [112, 112]}, "ButtonBlueSquare", None,
                [bind(menu, "MainMenuManager", "ShareButton")],
@@ -567,7 +613,28 @@ def main_menu():
          "premiumSound": {"bundle": "sounds", "clip": "premium"}},
         sound("button"),
         {"type": "GameOptionsButton", "optionsWindow": "OptionsWindowCanvas"},
-        {"type": "ViewCreditsButton"}, {"type": "ShareManager"}], [logo(24, 832, 352), *buttons, *corner])])
+        {"type": "ViewCreditsButton"}, {"type": "ShareManager"}],
+        [logo(24, 832, 352), holiday_content(), *buttons, *corner])])
+
+
+def holiday_content():
+    """The holiday theme's picture beside the menu, one child per holiday, shown by the theme."""
+    pictures = [node(holiday, stretch(), [image(color="#FFFFFF00", hit=False, preserve=True)], active=False)
+                for holiday in ("XMAS", "EASTER", "SUMMER", "HALLOWEEN")]
+    return node("HolidayContent", {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
+                                   "position": [-80, 40], "size": [560, 420]},
+                [{"type": "HolidayContentManager", "position": "MAIN_MENU"}], pictures)
+
+
+def new_version(rect):
+    """The update notice over the sequel's button; the whole notice opens the store."""
+    path = "Canvas/NewVersionAvailable"
+    return node("NewVersionAvailable", rect, [
+        text(P.TYPE_SMALL + 2, P.LIGHT, bold=True, outline=2), localized("newVersionAvailable"),
+        {"type": "NewVersionAvailable"}], [
+        node("StoreButton", stretch(), [image(color="#00000000"),
+                                        {"type": "Button", "onClick": [bind(path, "NewVersionAvailable",
+                                                                            "OpenStoreURL")]}])])
 
 
 def paper_panel(w, h, dy, children):
@@ -616,7 +683,7 @@ def end_scenes():
                   [bind(target, "EndGameLinks", "GoToMainMenu")])]
     end_scene("DA_EndGameWin", "labelYouWon", "EndGameWinCanvas", (win_buttons, win), P.GREEN_DARK)
     lose = [button("MainMenuButton", centred(420, 112, 0, row_y - 540), "ButtonBlue", "labelBackToMenu",
-                   [bind(target, "EndGameMenu", "MainMenuButton")])]
+                   [bind(target, "EndGameMenu", "MainMenuButton")], default=True)]
     end_scene("DB_EndGameLose", "labelYouLost", "EndGameLoseCanvas", ([{"type": "EndGameMenu"}], lose), P.RED_DARK)
 
 
@@ -646,6 +713,8 @@ def main():
     fader()
     generic_windows()
     gpg_window()
+    sequel_window()
+    privacy_window()
     rewarded_video()
     options_window()
     preliminary()

@@ -11,8 +11,11 @@ parent's centre on the 1920x1080 reference. Commit the script and its output tog
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+import palette as P  # noqa: E402
 S = os.path.join(ROOT, "content", "scenes") + os.sep
 def dump(name, doc):
     open(S+name,'w').write(json.dumps(doc, indent=1, ensure_ascii=False)+'\n')
@@ -28,6 +31,11 @@ def obj(name, rect=None, comps=None, children=None, **kw):
     return o
 def text(t, size, align="middleCenter", color="#3A2A1A", **kw):
     c={"type":"Text","text":t,"fontSize":size,"alignment":align,"color":color,"raycastTarget":False}; c.update(kw); return c
+def keyed(name, rect, key, size, **kw):
+    return obj(name, rect, [text("", size, **kw), {"type":"UILocalization","key":key}])
+def inside(parent, x, y, w, h):
+    """A rectangle from the top left of a parent of size `parent`, as an offset from its centre."""
+    return {"position":[x+w/2-parent[0]/2, y+h/2-parent[1]/2],"size":[w,h]}
 
 # ---------- the customer figure ----------
 LAYERS=["Body","Hair","Hat","Eyebrows","Eyes","Nose","Cheeks","Mouth","Neck","Dress","Arms","Shoes","Hands","Ears"]
@@ -145,7 +153,8 @@ shop=obj("ShopAsset", stretch(), [{"type":"ShopAsset","suburbShelves":"Canvas/Sh
        shelf_group("Downtown", "downtown_shelves", MID), shelf_group("Mainstreet", "mainstreet_shelves", MAIN)]),
    obj("Door", at(1500,250,250,470), [img("#FFFFFF", sprite=sprite("shops","ShopDoor"))]),
    obj("CartelloBackground", at(1345,0,560,190), [img("#FFFFFF", sprite=sprite("shops","ShopSignBackground"))], active=False),
-   obj("Sign", at(1345,0,560,190), [img("#FFFFFF", sprite=sprite("shops","ShopSign"))])])
+   obj("Sign", at(1345,0,560,190), [img("#FFFFFF", sprite=sprite("shops","ShopSign"))],
+       [obj("ShopName", inside((560,190),52,60,448,90), [text("", P.TYPE_SMALL, color=P.INK, bold=True)])])])
 # The counter's screen, its sounds and windows (the counter's own parts come from gen_counter.py).
 queue=obj("NPCQueue", stretch(), [{"type":"NPCQueue","npcAssetPrefab":"NPCAsset"},
     {"type":"ShopCounterScreen","endTradeWindowPrefab":"EndTradeWindowCanvas",
@@ -165,7 +174,7 @@ BY=WY-540
 info=obj("TableGameInfo", stretch(), [{"type":"TableGameInfo","inventoryChangeElement":"Canvas/TableGameInfo/InventoryChange",
         "inventoryButton":"Canvas/TableGameInfo/InventoryButton","itemImage":sprite("interface","IconItem"),
         "employeeImage":sprite("interface","IconEmployee"),"badGuyImage":sprite("interface","IconBadGuy"),
-        "goodGuyImage":sprite("interface","IconGoodGuy"),"outcomeImage":sprite("interface","IconOutcome")},
+        "goodGuyImage":sprite("interface","IconGoodGuy"),"outcomeImage":sprite("interface","IconOutcome"),"taccuinoWindow":"TaccuinoWindowCanvas"},
         {"type":"Animator","controller":"TableGameInfo"}],
   [obj("InventoryButton", {"position":[110-960,BY],"size":[140,140]},
        [{"type":"Image","color":"#FFFFFF","sprite":sprite("interface","ButtonWoodSquare")},
@@ -179,6 +188,56 @@ info=obj("TableGameInfo", stretch(), [{"type":"TableGameInfo","inventoryChangeEl
        [obj("InventoryChangeIcon", {"anchorMin":[0,0.5],"anchorMax":[0,0.5],"position":[55,0],"size":[76,76]}, [img("#FFFFFF", preserveAspect=True)]),
         obj("InventoryChangeText", {"anchorMin":[0,0],"anchorMax":[1,1],"position":[45,0],"size":[-100,0]}, [text("", 48, color="#FFFFFF", bold=True, outlineWidth=3, outlineColor="#C63B27")])])])
 
+# ---------- the calendar: the journal's calendar plate at two thirds, its captions keyed ----------
+CAL=(200,213)
+def calendar_part(name, y, h, key=None, size=None, value_size=None):
+    if key: return keyed(name, inside(CAL,14,y,172,h), key, size, color=P.INK_SOFT)
+    return obj(name, inside(CAL,0,y,200,h), [text("", value_size, color=P.INK, bold=True)])
+calendar=obj("Calendar", {"anchorMin":[0,0],"anchorMax":[0,0],"position":[122,122],"size":list(CAL)},
+  [img("#FFFFFF", sprite=sprite("journal","Calendar")),{"type":"CurrentDate"}],
+  [calendar_part("CalendarDayLabel",73,27,"journalCalendarDay",P.TYPE_CAPTION),
+   calendar_part("CalendarDayValue",95,48,value_size=40),
+   calendar_part("CalendarWeekLabel",141,27,"journalCalendarWeek",P.TYPE_CAPTION),
+   calendar_part("CalendarWeekValue",166,36,value_size=30)])
+
+# ---------- the day's figures: the kit's big window over the dimmed shop ----------
+WIN=(1600,960)
+BAND_Y,BAND=22,120
+def kit(name): return sprite("interface",name)
+def figure_row(name, x, y, w, h=54, size=P.TYPE_BODY):
+    return obj(name, inside(WIN,x,y,w,h), [text("", size, "middleLeft", color=P.INK)])
+def heading(name, x, y, key):
+    return keyed(name, inside(WIN,x,y,700,56), key, P.TYPE_HEADING, align="middleLeft", color=P.WOOD_DARK, bold=True)
+def kit_button(name, x, y, w, h, picture, handler, key, size):
+    return obj(name, inside(WIN,x,y,w,h), [img("#FFFFFF", sprite=kit(picture), raycastTarget=True),
+        {"type":"Button","onClick":[{"target":"DayManagers","component":"EndDayManager","handler":handler}]}],
+      [keyed("Label", {"anchorMin":[0,0],"anchorMax":[0,0],"pivot":[0,0],"position":[18,6],"size":[w-36,h-26]}, key, size,
+             color=P.LIGHT, bold=True, outlineWidth=2, outlineColor=P.INK)])
+LEFT,RIGHT=90,830
+daily=["DailyProfit","DailyExpense","DailyBalance","DailySells","DailyPurchases","DailyCustomers"]
+weekly=["WeeklyProfit","WeeklyExpense","WeeklyBalance","WeeklySells","WeeklyPurchases","WeeklyCustomers","WeeklyCosts"]
+# The window is centred on the screen, so its parts are placed from the screen's centre as well and
+# stay children of the panel's root, where the window checks find them.
+end_day=obj("EndDayCanvas", stretch(), [], [
+        obj("Backdrop", stretch(), [img("#1A120B99", raycastTarget=True)]),
+        obj("Panel", {"position":[0,0],"size":list(WIN)}, [img("#FFFFFF", sprite=kit("WindowBig"))]),
+        keyed("Title", inside(WIN,60,BAND_Y,WIN[0]-120,BAND), "endDayTitle", P.TYPE_TITLE, color=P.LIGHT, bold=True,
+              outlineWidth=2, outlineColor=P.INK),
+        heading("TodayHeading", LEFT, 170, "endDayToday"),
+        *[figure_row(n, LEFT, 236+i*64, 680) for i,n in enumerate(daily)],
+        obj("TotalEarningsPlate", inside(WIN,RIGHT,170,680,204), [img("#FFFFFF", sprite=kit("PanelDark"))],
+            [obj("TotalEarnings", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-80,-40]},
+                 [text("", 40, color=P.LIGHT, bold=True, outlineWidth=2, outlineColor=P.INK)])]),
+        obj("WeeklyStats", stretch(), [], [
+            obj("Divider", inside(WIN,798,180,4,600), [img(P.INK_SOFT+"59")]),
+            heading("WeekHeading", RIGHT, 392, "endDayThisWeek"),
+            *[figure_row(n, RIGHT, 450+i*48, 680, 46, P.TYPE_SMALL + 2) for i,n in enumerate(weekly)],
+            kit_button("CloudSaveButton", 100, 816, 260, 88, "ButtonBlueSmall", "UploadToCloud", "endDayCloudSave", P.TYPE_CAPTION),
+            kit_button("LeaderboardsButton", WIN[0]-360, 816, 260, 88, "ButtonBlueSmall", "GPGLeaderboardsButton",
+                       "endDayLeaderboards", P.TYPE_CAPTION)]),
+        kit_button("ContinueButton", 590, 804, 420, 112, "ButtonGreen", "ContinueButton", "genericUseContinue", P.TYPE_BUTTON)],
+  active=False)
+
 d=json.load(open(S+'CB_MainGame.json'))
 objs=[o for o in d['objects'] if o['name'] not in ('NPCQueue','NPCRenderer')]
 i=[o['name'] for o in objs].index('TradeManager')+1
@@ -186,6 +245,7 @@ objs.insert(i, obj("NPCRenderer", None, [{"type":"NPCRenderer"}]))
 canvas=[o for o in objs if o['name']=='Canvas'][0]
 kids=[c for c in canvas['children'] if c['name'] not in ('Shop','ShopAsset','NPCQueue','ShopTable','ItemAsset','ItemDetails','TableGameInfo')]
 kids[1:1]=[shop, queue, table, details, item, info]
+kids=[{"Calendar":calendar,"EndDayCanvas":end_day}.get(c['name'],c) for c in kids]
 canvas['children']=kids
 d['objects']=objs
 dump('CB_MainGame.json', d)

@@ -5,6 +5,7 @@
 #include "screens/menus/ConnectionWindowCloseButton.h"
 #include "screens/menus/CreditsCanvas.h"
 #include "screens/menus/CreditsScrollingText.h"
+#include "screens/menus/DefaultButton.h"
 #include "screens/menus/DisclaimerWindowCanvas.h"
 #include "screens/menus/EndGameLinks.h"
 #include "screens/menus/EndGameLoseCanvas.h"
@@ -68,6 +69,7 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<CreditsScrollingText>();
     registry.Register<ViewCreditsButton>();
     registry.Register<MusicPlayer>();
+    registry.Register<DefaultButton>();
     registry.Register<PrivacyWindowCanvasManager>();
     registry.Register<NewVersionAvailable>();
     registry.Register<GetTolmarWindowCanvas>();

@@ -1,12 +1,16 @@
 #include "screens/shop/ShopAsset.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SceneGraph.h"
+#include "engine/Text.h"
 #include "rules/GameManager.h"
 #include "storage/AssetBundleManager.h"
+#include "text/JournalKeys.h"
+#include "text/TextManager.h"
 
 namespace korv::screens::shop {
 
@@ -47,7 +51,8 @@ void ShopAsset::Describe(engine::TypeBuilder& type) {
         .Property("mainstreetShelves", &ShopAsset::mainstreetShelves)
         .Property("lavagna", &ShopAsset::SetLavagna)
         .Property("monitor", &ShopAsset::SetMonitor)
-        .Property("cartelloBackground", &ShopAsset::cartelloBackground);
+        .Property("cartelloBackground", &ShopAsset::cartelloBackground)
+        .FindsChild(SHOP_NAME_PATH);
 }
 
 ShopAsset::~ShopAsset() {
@@ -75,6 +80,8 @@ void ShopAsset::SetSprite() {
     if (engine::GameObject* background = Owner().Find("Background"))
         if (auto* image = background->GetComponent<engine::Image>(); image && baseShop && Bundles())
             ShowPicture(*image, Bundles()->GetShopSprite(baseShop->SpriteName()));
+    if (baseShop)
+        RenderShopName(*baseShop);
     RenderTable(district);
     RenderItemDetails(district);
     RenderShelves(district);
@@ -119,6 +126,13 @@ void ShopAsset::RenderItemDetails(data::Position district) {
         return;
     if (auto* image = details->GetComponentInChildren<engine::Image>(true))
         image->SetSprite(district == data::Position::SUBURB ? lavagna : monitor);
+}
+
+void ShopAsset::RenderShopName(const data::BaseShop& baseShop) {
+    if (engine::GameObject* name = Owner().Find(SHOP_NAME_PATH))
+        if (auto* label = name->GetComponent<engine::Text>())
+            label->SetText(text::TextManager::GetLocalizedTextByKey(
+                std::string(text::JournalKeys::SHOP_NAME_PREFIX) + std::to_string(baseShop.Id())));
 }
 
 void ShopAsset::RenderShelves(data::Position district) {

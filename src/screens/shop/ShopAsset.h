@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/BaseShop.h"
 #include "data/Position.h"
 #include "engine/Component.h"
 #include "engine/ComponentType.h"
@@ -17,6 +18,8 @@ namespace korv::screens::shop {
 class ShopAsset final : public engine::Component, public rules::ShopScene {
 public:
     static constexpr std::string_view TYPE_NAME = "ShopAsset";
+    /// The text on the sign's plate: the rented shop's name.
+    static constexpr const char* SHOP_NAME_PATH = "Sign/ShopName";
     static void Describe(engine::TypeBuilder& type);
 
     ~ShopAsset() override;
@@ -35,6 +38,7 @@ public:
 
     void RenderTable(data::Position district);
     void RenderItemDetails(data::Position district);
+    void RenderShopName(const data::BaseShop& baseShop);
     void RenderShelves(data::Position district);
     void RecallItems(data::Position district);
     /// The shelf places of the district, in child order; none for an unknown district.

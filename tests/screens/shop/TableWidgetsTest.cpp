@@ -4,11 +4,16 @@
 #include "day/DayCycleDriver.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/RichText.h"
 #include "engine/Text.h"
+#include "engine/sdl/SdlBackend.h"
 #include "screens/shop/ItemAsset.h"
 #include "screens/shop/ShopAsset.h"
 #include "screens/shop/TableGameInfo.h"
+#include "storage/DatabaseManager.h"
+#include "text/LocalizationService.h"
 #include "text/TextManager.h"
+#include "text/UILocalization.h"
 
 namespace korv::screens::shop {
 namespace {
@@ -213,6 +218,63 @@ TEST_F(TableTest, TheCounterShowsASellersItemWithItsWearAndABuyersMoneyWithout) 
     asset->Reset();
     driver.Backend().StepFor(0.5);
     EXPECT_TRUE(Find("Canvas/ItemAsset")->GetComponent<engine::Animator>()->IsInState("Hidden"));
+}
+
+/// Why a text does not fit its label's rectangle with the game's font, or empty when it fits.
+std::string Overflow(engine::Text& label, const engine::FontMetrics& metrics) {
+    const engine::Transform& t = label.Owner().GetTransform();
+    const float width = t.screenRect.width / t.screenScale.x, height = t.screenRect.height / t.screenScale.y;
+    engine::TextRun base{"", label.Bold(), label.GetColor(), label.FontSize()};
+    float total = 0, widest = 0;
+    for (const auto& line : engine::RichText::Layout(engine::RichText::Parse(label.GetText(), base, true),
+                                                     label.Wrap() ? width : 0, metrics)) {
+        total += line.height;
+        widest = std::max(widest, line.width);
+    }
+    if (total <= height + 0.5f && widest <= width + 0.5f)
+        return "";
+    return label.Owner().Path() + ": \"" + label.GetText() + "\" needs " + std::to_string(widest) + "x" +
+           std::to_string(total) + " in " + std::to_string(width) + "x" + std::to_string(height);
+}
+
+TEST_F(TableTest, TheSignNamesEveryRentedShopWithinItsPlateInEveryLanguage) {
+    engine::sdl::SdlBackend fonts(driver.GetEngine(), {.width = 1920, .height = 1080});
+    auto* asset = Find("Canvas/ShopAsset")->GetComponent<ShopAsset>();
+    engine::Text* name = TextAt(std::string("Canvas/ShopAsset/") + ShopAsset::SHOP_NAME_PATH);
+    auto& localization = *text::LocalizationService::Instance();
+    const auto shops = storage::DatabaseManager::Instance()->GetDataService().GetAllBaseShop();
+    ASSERT_FALSE(shops.empty());
+    for (std::string_view language : text::LocalizationService::availableLocalizations) {
+        localization.SetLocalization(std::string(language));
+        for (const auto& shop : shops) {
+            driver.Game().Shop().SetBaseShop(*shop);
+            asset->SetSprite();
+            driver.Backend().Step();
+            ASSERT_EQ(name->GetText(), localization.GetTextByKey("shopName" + std::to_string(shop->Id())))
+                << language << ", shop " << shop->Id();
+            EXPECT_EQ(Overflow(*name, driver.GetEngine().Metrics()), "") << language;
+        }
+    }
+    localization.SetLocalization("English");
+}
+
+TEST_F(TableTest, TheCalendarsAndTheDaysFiguresFixedLabelsFitInEveryLanguage) {
+    engine::sdl::SdlBackend fonts(driver.GetEngine(), {.width = 1920, .height = 1080});
+    auto& localization = *text::LocalizationService::Instance();
+    Find("Canvas/EndDayCanvas")->SetActive(true);
+    Find("Canvas/EndDayCanvas/WeeklyStats")->SetActive(true);
+    driver.Backend().Step();
+    for (std::string_view language : text::LocalizationService::availableLocalizations) {
+        localization.SetLocalization(std::string(language));
+        for (const char* part : {"Canvas/Calendar", "Canvas/EndDayCanvas"})
+            for (auto* label : Find(part)->GetComponentsInChildren<text::UILocalization>(true)) {
+                label->Localize();
+                EXPECT_EQ(
+                    Overflow(*label->Owner().GetComponent<engine::Text>(), driver.GetEngine().Metrics()), "")
+                    << language;
+            }
+    }
+    localization.SetLocalization("English");
 }
 
 }  // namespace
