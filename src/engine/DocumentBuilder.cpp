@@ -24,11 +24,12 @@ std::vector<GameObject*> DocumentBuilder::Build(GameObject* parent) {
 void DocumentBuilder::BuildTree(GameObject* parent) {
     try {
         const Json& body = document_.Body();
+        const std::string parentPath = parent ? parent->Path() : std::string();
         if (document_.Kind() == DocumentKind::Template)
-            MakeObject(body.at("root"), parent, true);
+            MakeObject(body.at("root"), parent, parentPath, true);
         else
             for (const Json& node : body.at("objects"))
-                MakeObject(node, parent, true);
+                MakeObject(node, parent, parentPath, true);
         // References resolve here, once every object exists.
         // Steps may add steps (a list of references resolves item by item).
         for (std::size_t i = 0; i < after_.size(); ++i) {
@@ -58,19 +59,22 @@ void DocumentBuilder::Fail(const std::string& message) {
     throw DocumentError(document_.Describe() + ", " + spot_ + ": " + message);
 }
 
-GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bool root) {
-    spot_ = "an object under " + (parent ? parent->Path() : std::string("the root"));
+GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, const std::string& parentPath,
+                                        bool root) {
+    spot_ = "an object under " + (parent ? parentPath : std::string("the root"));
     if (node.contains("template"))
-        return PlaceTemplate(node, parent, root);
+        return PlaceTemplate(node, parent, parentPath, root);
     GameObject& object = engine_.Scene().CreateObject(node.at("name").get<std::string>(), parent);
     if (root)
         roots_.push_back(&object);
-    // Named once: the spot of every component and property below starts with it.
-    const std::string objectSpot = "object " + object.Path();
+    // Named once: the spot of every component and property below starts with it, and the
+    // children's paths with the path.
+    const std::string path = ChildPath(parent, parentPath, object);
+    const std::string objectSpot = "object " + path;
     spot_ = objectSpot;
     object.SetTag(node.value("tag", ""));
     if (node.contains("rect"))
-        SetRect(object, node["rect"]);
+        SetRect(object, objectSpot, node["rect"]);
     if (!node.value("active", true))
         object.SetActive(false);
     for (const Json& spec : ListOf(node, "components")) {
@@ -97,11 +101,12 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bo
         }
     }
     for (const Json& child : ListOf(node, "children"))
-        MakeObject(child, &object, false);
+        MakeObject(child, &object, path, false);
     return object;
 }
 
-GameObject& DocumentBuilder::PlaceTemplate(const Json& node, GameObject* parent, bool root) {
+GameObject& DocumentBuilder::PlaceTemplate(const Json& node, GameObject* parent,
+                                           const std::string& parentPath, bool root) {
     const std::string name = node.at("template").get<std::string>();
     const Document* placed = engine_.Documents().Find(DocumentKind::Template, name);
     if (!placed)
@@ -110,17 +115,23 @@ GameObject& DocumentBuilder::PlaceTemplate(const Json& node, GameObject* parent,
     if (root)
         roots_.push_back(&object);
     object.SetName(node.at("name").get<std::string>());
-    spot_ = "object " + object.Path();
+    const std::string objectSpot = "object " + ChildPath(parent, parentPath, object);
+    spot_ = objectSpot;
     if (node.contains("rect"))
-        SetRect(object, node["rect"]);
+        SetRect(object, objectSpot, node["rect"]);
     if (!node.value("active", true))
         object.SetActive(false);
     return object;
 }
 
-void DocumentBuilder::SetRect(GameObject& object, const Json& rect) {
+std::string DocumentBuilder::ChildPath(const GameObject* parent, const std::string& parentPath,
+                                       const GameObject& object) {
+    return parent ? parentPath + "/" + object.Name() : object.Name();
+}
+
+void DocumentBuilder::SetRect(GameObject& object, const std::string& objectSpot, const Json& rect) {
     Transform& t = object.GetTransform();
-    spot_ = "object " + object.Path() + ", rect";
+    spot_ = objectSpot + ", rect";
     auto read = [&](const char* key, Vec2& into) {
         if (rect.contains(key))
             PropertyReader<Vec2>::Read(rect[key], *this, [&into](Vec2 v) { into = v; });

@@ -29,11 +29,14 @@ public:
 
 private:
     void BuildTree(GameObject* parent);
-    GameObject& MakeObject(const Json& node, GameObject* parent, bool root);
+    /// `parentPath` is the parent's path, built once for the whole tree.
+    GameObject& MakeObject(const Json& node, GameObject* parent, const std::string& parentPath, bool root);
     /// {"name": "Balloon", "template": "NPCBaloon", "rect": ...}: the template's objects in place,
     /// renamed, moved and shown as the node says.
-    GameObject& PlaceTemplate(const Json& node, GameObject* parent, bool root);
-    void SetRect(GameObject& object, const Json& rect);
+    GameObject& PlaceTemplate(const Json& node, GameObject* parent, const std::string& parentPath, bool root);
+    static std::string ChildPath(const GameObject* parent, const std::string& parentPath,
+                                 const GameObject& object);
+    void SetRect(GameObject& object, const std::string& objectSpot, const Json& rect);
 
     Engine& engine_;
     const Document& document_;

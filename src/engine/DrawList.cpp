@@ -66,12 +66,19 @@ void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScal
     t.screenRect = rect;
     t.screenScale = {std::fabs(scale.x), std::fabs(scale.y)};
     bool flip = scale.x < 0;
-    for (const auto& c : object.Components())
-        if (auto* g = ComponentAs<Graphic>(c.get()); g && g->IsActiveAndEnabled()) {
-            g->Prepare(metrics, size);
-            items_.push_back({g, &object, rect, t.screenScale, clip, flip});
+    bool masked = false;
+    for (const auto& c : object.Components()) {
+        if (auto* g = ComponentAs<Graphic>(c.get())) {
+            if (g->IsActiveAndEnabled()) {
+                g->Prepare(metrics, size);
+                items_.push_back({g, &object, rect, t.screenScale, clip, flip});
+            }
+        } else if (!masked && ComponentAs<RectMask>(c.get())) {
+            // A mask being destroyed no longer clips; few objects have one, so only they ask.
+            masked = object.GetComponent<RectMask>() != nullptr;
         }
-    if (object.GetComponent<RectMask>())
+    }
+    if (masked)
         clip = clip.Intersect(rect);
     // Children are laid out in the parent's unsigned rectangle; a mirror only flips pictures.
     for (std::size_t i = 0; i < object.Children().size(); ++i)

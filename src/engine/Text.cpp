@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Painter.h"
@@ -29,12 +30,31 @@ void Text::SetAlignmentName(std::string name) {
     throw std::invalid_argument("alignment is upperLeft ... lowerRight, not " + name);
 }
 
+namespace {
+
+// Under an object scaled to nothing the width is not a number, and lays out the same every time.
+bool SameWidth(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+}  // namespace
+
 void Text::Prepare(const FontMetrics& metrics, Vec2 localSize) {
     float width = wrap_ ? localSize.x : 0;
     Color color = GetColor();
-    if (text_ == laidOutText_ && width == laidOutWidth_ && color == laidOutColor_ &&
-        fontSize_ == laidOutSize_)
-        return;
+    if (text_ == laidOutText_ && SameWidth(width, laidOutWidth_) && fontSize_ == laidOutSize_) {
+        if (color == laidOutColor_)
+            return;
+        // Without colour tags every run has the text's colour, and colour neither measures nor
+        // splits runs: a fade only repaints them.
+        if (!rich_ || text_.find("<color=") == std::string::npos) {
+            for (TextLine& line : lines_)
+                for (PlacedRun& placed : line.runs)
+                    placed.run.color = color;
+            laidOutColor_ = color;
+            return;
+        }
+    }
     TextRun base{"", bold_, color, fontSize_};
     lines_ = RichText::Layout(RichText::Parse(text_, base, rich_), width, metrics);
     laidOutText_ = text_;

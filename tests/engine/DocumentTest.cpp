@@ -260,6 +260,32 @@ TEST_F(DocumentTest, ANameTheCodeLooksUpMustBeInTheDocument) {
     }
 }
 
+TEST_F(DocumentTest, AValueThatDoesNotFitDeepInATreeNamesItsObjectByTheWholePath) {
+    engine.Documents().Add(R"({"kind": "template", "name": "Leaf", "root": {"name": "L"}})", "leaf.json");
+    struct Case {
+        const char* children;
+        const char* expected;
+    } cases[] = {
+        {R"([{"name": "C", "children": [{"name": "D", "components": [{"type": "Panel", "count": "x"}]}]}])",
+         "object P/R/C/D, Panel.count"},
+        {R"([{"name": "C", "children": [{"name": "D", "rect": {"size": "x"}}]}])", "object P/R/C/D, rect"},
+        {R"([{"name": "Placed", "template": "Leaf", "rect": {"position": "x"}}])", "object P/R/Placed, rect"},
+    };
+    GameObject& parent = engine.Scene().CreateObject("P");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Deep" + std::to_string(n++);
+        const std::string text = R"({"kind": "template", "name": ")" + name +
+                                 R"(", "root": {"name": "R", "children": )" + c.children + "}}";
+        try {
+            engine.Instantiate(engine.Documents().Add(text, name + ".json"), &parent);
+            ADD_FAILURE() << "accepted " << c.children;
+        } catch (const DocumentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
 // A value of the wrong JSON kind used to escape as a raw JSON exception naming no document.
 TEST_F(DocumentTest, MalformedValuesFailWithTheDocumentAndTheObject) {
     struct Case {

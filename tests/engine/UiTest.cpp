@@ -10,6 +10,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/InputField.h"
 #include "engine/LayoutDump.h"
+#include "engine/Painter.h"
 #include "engine/RichText.h"
 #include "engine/ScrollRect.h"
 #include "engine/Slider.h"
@@ -129,6 +130,31 @@ TEST_F(UiTest, TheTextsThePlayerSeesComeWithoutTheirTags) {
     EXPECT_EQ(texts.front(), "Go now");
     EXPECT_NE(std::find(texts.begin(), texts.end(), "price"), texts.end())
         << "an empty field shows its placeholder";
+}
+
+/// The colour each run of text was last painted in, by its text.
+struct TextColors : Painter {
+    std::map<std::string, Color> painted;
+    void FillRect(const Rect&, const Color&, const Rect&) override {}
+    void DrawSprite(const Sprite&, const Rect&, const Color&, bool, const Rect&) override {}
+    void DrawText(std::string_view text, Vec2, float, bool, const Color& color, float, const Color&,
+                  const Rect&) override {
+        painted[std::string(text)] = color;
+    }
+};
+
+TEST_F(UiTest, ATextWhoseColourChangesPaintsTheNewColourAndItsTaggedRunsKeepTheirs) {
+    const Color red{1, 0, 0, 1};
+    for (Color color : {Color{0, 0, 1, 1}, Color{0, 0, 1, 0.5f}, Color{1, 0, 0, 0.25f}}) {
+        At<Text>("Canvas/Button/Label").SetColor(color);  // "<b>Go</b> <color=#FF0000>now</color>"
+        At<Text>("Canvas/Price/Hint").SetColor(color);    // "price"
+        headless.Step();
+        TextColors colors;
+        engine.Layout().Paint(colors);
+        EXPECT_EQ(colors.painted["price"], color);
+        EXPECT_EQ(colors.painted["Go"], color);
+        EXPECT_EQ(colors.painted["now"], red);
+    }
 }
 
 TEST_F(UiTest, AWindowBlocksWhatLiesUnderItAndTheBackKeyClosesTheLastOne) {
