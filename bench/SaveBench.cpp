@@ -231,8 +231,14 @@ data::Game LargestGame(const storage::DataService& content) {
     return game;
 }
 
-const storage::DataService& Content() {
-    return storage::DatabaseManager::Instance()->GetDataService();
+// Made once from the packaged content for every benchmark of it (Google Benchmark calls each
+// benchmark several times); the content closes again, the game is plain data.
+const data::Game& TheLargestGame() {
+    static const data::Game game = [] {
+        bench::PackagedContent content;
+        return LargestGame(storage::DatabaseManager::Instance()->GetDataService());
+    }();
+    return game;
 }
 
 }  // namespace
@@ -263,11 +269,19 @@ static void BM_LateGameToJson(benchmark::State& state) {
 }
 BENCHMARK(BM_LateGameToJson)->Unit(benchmark::kMillisecond);
 
+// The JSON alone read back, as a game from the cloud is.
+static void BM_LateGameFromJson(benchmark::State& state) {
+    const std::string json = storage::GameJson::ToJson(LateGame()).value();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(storage::GameJson::FromJson(json));
+}
+BENCHMARK(BM_LateGameFromJson)->Unit(benchmark::kMillisecond);
+
 // The largest reachable game, saved as the game saves it (the file work on the writer thread) and
 // then loaded, which waits for that write: the whole round trip with its fsyncs.
 static void BM_SaveAndLoadLargestGame(benchmark::State& state) {
-    bench::PackagedContent content;
-    const data::Game game = LargestGame(Content());
+    const data::Game& game = TheLargestGame();
+    BenchFolder folder;
     for (auto _ : state) {
         storage::SaveService::SaveGameInBackground(game, false);
         benchmark::DoNotOptimize(storage::SaveService::LoadGame());
@@ -279,8 +293,8 @@ BENCHMARK(BM_SaveAndLoadLargestGame)->Unit(benchmark::kMillisecond);
 
 // What the frame pays for a save of the largest game: checked, encoded, scrambled, handed over.
 static void BM_SaveLargestGameOnTheFrame(benchmark::State& state) {
-    bench::PackagedContent content;
-    const data::Game game = LargestGame(Content());
+    const data::Game& game = TheLargestGame();
+    BenchFolder folder;
     for (auto _ : state)
         benchmark::DoNotOptimize(storage::SaveService::SaveGameInBackground(game, false));
     storage::SaveService::WaitForWrites();
@@ -289,8 +303,9 @@ BENCHMARK(BM_SaveLargestGameOnTheFrame)->Unit(benchmark::kMillisecond);
 
 // The largest game read back from its file, without the disk's sync.
 static void BM_LoadLargestGame(benchmark::State& state) {
-    bench::PackagedContent content;
-    storage::SaveService::SaveGame(LargestGame(Content()), false);
+    const data::Game& game = TheLargestGame();
+    BenchFolder folder;
+    storage::SaveService::SaveGame(game, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(storage::SaveService::LoadGame());
 }

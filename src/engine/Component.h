@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Argument.h"
 #include "engine/ComponentType.h"
@@ -101,5 +102,25 @@ private:
     bool live_ = false;  // OnEnable seen and OnDisable not yet
     bool destroyed_ = false;
 };
+
+template <class T>
+bool ComponentType::Is(const Component& component) const {
+    const void* kind = detail::KindKey<T>();
+    for (const KindAnswer& answer : kindAnswers_)
+        if (answer.kind == kind)
+            return answer.is;
+    bool is = dynamic_cast<const T*>(&component) != nullptr;
+    kindAnswers_.push_back({kind, is});
+    return is;
+}
+
+/// The component as a T, or null when it is none.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return component->Type().template Is<T>(*component) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 }  // namespace korv::engine

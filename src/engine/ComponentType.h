@@ -69,15 +69,34 @@ public:
     const std::vector<SceneLookup>& Lookups() const { return lookups_; }
     void AddLookup(SceneLookup lookup) { lookups_.push_back(std::move(lookup)); }
 
+    /// Whether a component of this type is a T. Every component of one type is the same class, so
+    /// the answer is asked of the language once per T and kept: lookups by type run every frame.
+    template <class T>
+    bool Is(const Component& component) const;
+
 private:
+    struct KindAnswer {
+        const void* kind;
+        bool is;
+    };
+
     std::string name_;
     Factory factory_;
     std::map<std::string, HandlerSpec, std::less<>> handlers_;
     std::map<std::string, PropertySpec, std::less<>> properties_;
     std::vector<SceneLookup> lookups_;
+    // Filled as the scene asks, on the one thread that runs it.
+    mutable std::vector<KindAnswer> kindAnswers_;
 };
 
 namespace detail {
+
+/// One address per class, to tell the kinds apart without comparing type names.
+template <class T>
+const void* KindKey() {
+    static const char key = 0;
+    return &key;
+}
 
 template <class A>
 constexpr ArgumentKind KindFor() {

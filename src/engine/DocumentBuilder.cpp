@@ -65,7 +65,9 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bo
     GameObject& object = engine_.Scene().CreateObject(node.at("name").get<std::string>(), parent);
     if (root)
         roots_.push_back(&object);
-    spot_ = "object " + object.Path();
+    // Named once: the spot of every component and property below starts with it.
+    const std::string objectSpot = "object " + object.Path();
+    spot_ = objectSpot;
     object.SetTag(node.value("tag", ""));
     if (node.contains("rect"))
         SetRect(object, node["rect"]);
@@ -73,7 +75,7 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bo
         object.SetActive(false);
     for (const Json& spec : ListOf(node, "components")) {
         std::string typeName = spec.at("type");
-        spot_ = "object " + object.Path() + ", " + typeName;
+        spot_ = objectSpot + ", " + typeName;
         const ComponentType* type = engine_.Registry().Find(typeName);
         if (!type)
             Fail("unknown component type");
@@ -81,7 +83,7 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, bo
         for (const auto& [key, value] : spec.items()) {
             if (key == "type")
                 continue;
-            spot_ = "object " + object.Path() + ", " + typeName + "." + key;
+            spot_ = objectSpot + ", " + typeName + "." + key;
             const PropertySpec* property = type->FindProperty(key);
             if (!property)
                 Fail("no such property");

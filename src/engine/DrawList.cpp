@@ -40,7 +40,7 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
             t.screenRect = screenRect;
             t.screenScale = {factor, factor};
             for (const auto& c : root.object->Components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
+                if (auto* g = ComponentAs<Graphic>(c.get()); g && g->IsActiveAndEnabled())
                     items_.push_back({g, root.object, screenRect, t.screenScale, screenRect, false, false});
             for (std::size_t i = 0; i < root.object->Children().size(); ++i)
                 Visit(*root.object->Children()[i], screenRect, t.screenScale, screenRect, metrics);
@@ -67,7 +67,7 @@ void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScal
     t.screenScale = {std::fabs(scale.x), std::fabs(scale.y)};
     bool flip = scale.x < 0;
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) {
+        if (auto* g = ComponentAs<Graphic>(c.get()); g && g->IsActiveAndEnabled()) {
             g->Prepare(metrics, size);
             items_.push_back({g, &object, rect, t.screenScale, clip, flip});
         }

@@ -108,7 +108,7 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+        if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyed_)
             return t;
     return nullptr;
 }
@@ -118,7 +118,7 @@ bool GameObject::Walk(bool includeInactive, Visit& visit) const {
     if (!includeInactive && !activeSelf_)
         return false;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+        if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyed_)
             if (visit(t))
                 return true;
     for (const auto& child : children_)

@@ -7,18 +7,6 @@
 
 namespace korv::engine {
 
-namespace {
-
-void VisitActive(GameObject& object, const std::function<void(GameObject&)>& visit) {
-    if (!object.ActiveSelf())
-        return;
-    visit(object);
-    for (std::size_t i = 0; i < object.Children().size(); ++i)
-        VisitActive(*object.Children()[i], visit);
-}
-
-}  // namespace
-
 SceneGraph::SceneGraph(Engine& engine) : engine_(engine) {}
 
 SceneGraph::~SceneGraph() {
@@ -75,11 +63,6 @@ std::vector<GameObject*> SceneGraph::FindObjectsWithTag(std::string_view tag) co
         return a->CreationIndex() < b->CreationIndex();
     });
     return found;
-}
-
-void SceneGraph::ForEachActive(const std::function<void(GameObject&)>& visit) const {
-    for (std::size_t i = 0; i < roots_.size(); ++i)
-        VisitActive(*roots_[i], visit);
 }
 
 void SceneGraph::Flush() {

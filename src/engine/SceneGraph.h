@@ -47,7 +47,8 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
     /// Visits every active object in tree order (parents before children).
-    void ForEachActive(const std::function<void(GameObject&)>& visit) const;
+    template <class Visit>
+    void ForEachActive(Visit&& visit) const;
 
     /// Destroys what was marked, now; called at the frame's flush point.
     void Flush();
@@ -70,6 +71,8 @@ public:
 private:
     friend class GameObject;
 
+    template <class Visit>
+    static void VisitActive(GameObject& object, Visit& visit);
     void Wake(GameObject& object);
     void DestroyNow(std::vector<std::unique_ptr<GameObject>>& siblings, std::size_t index);
     void Retire(GameObject& object);
@@ -82,6 +85,22 @@ private:
     std::uint64_t generation_ = 0;
     int buildDepth_ = 0;
 };
+
+template <class Visit>
+void SceneGraph::ForEachActive(Visit&& visit) const {
+    // By index: a visit may make objects, and they are visited too.
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        VisitActive(*roots_[i], visit);
+}
+
+template <class Visit>
+void SceneGraph::VisitActive(GameObject& object, Visit& visit) {
+    if (!object.ActiveSelf())
+        return;
+    visit(object);
+    for (std::size_t i = 0; i < object.Children().size(); ++i)
+        VisitActive(*object.Children()[i], visit);
+}
 
 template <class T>
 T* SceneGraph::FindObjectOfType() const {

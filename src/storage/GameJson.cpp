@@ -3,6 +3,7 @@
 #include "data/AnalyticsService.h"
 #include "data/Log.h"
 #include "storage/RecordJson.h"
+#include "storage/RecordReader.h"
 
 namespace korv::storage {
 
@@ -64,7 +65,17 @@ std::optional<std::vector<std::uint8_t>> GameJson::ToJsonBytes(const data::Game&
     return std::vector<std::uint8_t>(json->begin(), json->end());
 }
 
+// A save as the game writes it is read in one pass; any other text goes through the tree, which
+// names its fault.
 data::Game GameJson::FromJson(std::string_view json) {
+    data::Game game;
+    if (!RecordReader::Read(json, game))
+        game = FromTree(json);
+    Validate(game);
+    return game;
+}
+
+data::Game GameJson::FromTree(std::string_view json) {
     ParsedJson parsed;
     try {
         parsed = ParsedJson::parse(json);
@@ -73,7 +84,6 @@ data::Game GameJson::FromJson(std::string_view json) {
     }
     data::Game game;
     RecordJson::Read(parsed, game);
-    Validate(game);
     return game;
 }
 

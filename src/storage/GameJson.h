@@ -32,6 +32,10 @@ public:
     /// Enumeration ranges and the figure arrays' length are checked while reading.
     /// Throws SaveFormatError naming the field.
     static void Validate(const data::Game& game);
+
+private:
+    // The game read through the document's tree, not yet validated.
+    static data::Game FromTree(std::string_view json);
 };
 
 }  // namespace korv::storage

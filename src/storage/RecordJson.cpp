@@ -48,10 +48,7 @@ void RecordJson::AppendColor(std::string& out, const data::Color& color) {
     out += '}';
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at the front, 0 when there is none.
-std::size_t SequenceLength(std::string_view text) {
+std::size_t RecordJson::SequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -79,6 +76,8 @@ std::size_t SequenceLength(std::string_view text) {
     }
     return length;
 }
+
+namespace {
 
 // The library's two-character escapes; none for any other byte.
 const char* ShortEscape(unsigned char byte) {
@@ -112,7 +111,7 @@ bool AppendEscaped(std::string& out, std::string_view text) {
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
-            const std::size_t length = SequenceLength(text.substr(i));
+            const std::size_t length = RecordJson::SequenceLength(text.substr(i));
             if (length == 0) {
                 out.resize(start);
                 return false;

@@ -18,7 +18,8 @@ namespace korv::storage {
 
 /// The save's JSON as a tree with its keys in field order (the written form, as tests read it).
 using Json = nlohmann::ordered_json;
-/// The save's JSON as read: the keys are looked up by name, so their order does not matter.
+/// The save's JSON as the tree reads it: the keys are looked up by name, so their order does not
+/// matter.
 using ParsedJson = nlohmann::json;
 
 /// A record that hands its fields to the save, in declaration order, as v("fieldName", field).
@@ -27,8 +28,9 @@ concept SavedRecord = requires(const T& record) {
     record.VisitFields([](std::string_view, const auto&) {});
 };
 
-/// The one writer and reader of saved records, driven by each record's VisitFields, so the field
-/// list lives in the record alone.
+/// The writer of saved records and the reader of their parsed tree, driven by each record's
+/// VisitFields, so the field list lives in the record alone. A save as written is read without
+/// the tree by RecordReader, which keeps these rules; the tree reads every other text.
 ///
 /// The form: an object per record with its fields' names as keys, in field order; enumerations
 /// as their numbers; lists and fixed arrays as arrays; a colour as its r, g, b and a. An absent
@@ -47,18 +49,7 @@ public:
     /// throws), or its bad bytes become U+FFFD as the library replaces them.
     enum class BadText { FAIL, REPLACE };
 
-    /// Appends the value's compact JSON to the text: byte for byte what the library's serializer
-    /// writes for it, without building its tree. Throws Json::type_error for a text that is not
-    /// UTF-8 unless told to replace its bad bytes.
-    template <class T>
-    static void Append(std::string& out, const T& value, BadText badText);
-
-    template <class T>
-    static void Read(const ParsedJson& json, T& value) {
-        ReadValue(json, value, true);
-    }
-
-private:
+    // The kinds of saved field, shared with RecordReader.
     template <class T>
     struct IsOptional : std::false_type {};
     template <class T>
@@ -81,6 +72,21 @@ private:
         { record.Id() } -> std::convertible_to<int>;
     };
 
+    /// Appends the value's compact JSON to the text: byte for byte what the library's serializer
+    /// writes for it, without building its tree. Throws Json::type_error for a text that is not
+    /// UTF-8 unless told to replace its bad bytes.
+    template <class T>
+    static void Append(std::string& out, const T& value, BadText badText);
+
+    template <class T>
+    static void Read(const ParsedJson& json, T& value) {
+        ReadValue(json, value, true);
+    }
+
+    /// The length of the well-formed UTF-8 sequence at the front of the text, 0 when there is none.
+    static std::size_t SequenceLength(std::string_view text);
+
+private:
     template <class T>
     static void ReadValue(const ParsedJson& json, T& value, bool acceptCurrent);
 

@@ -48,6 +48,12 @@ TEST(SeamsTest, GuidsAreLowerCaseHyphenatedAndDistinct) {
     std::string a = Guid::NewGuid();
     EXPECT_TRUE(Guid::IsWellFormed(a)) << a;
     EXPECT_NE(a, Guid::NewGuid());
+    // Random ids carry the version-4 and variant marks that other readers of the save expect.
+    for (int i = 0; i < 64; ++i) {
+        const std::string id = Guid::NewGuid();
+        EXPECT_EQ(id[14], '4') << id;
+        EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;
+    }
     EXPECT_FALSE(Guid::IsWellFormed("0A2B3C4D-0000-0000-0000-000000000000"));
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/Log.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/Image.h"
 #include "engine/SingleInstance.h"
+#include "engine/Text.h"
 
 namespace korv::engine {
 namespace {
@@ -47,6 +50,27 @@ TEST_F(SceneGraphTest, FindsByNameChildPathTagAndType) {
     EXPECT_EQ(canvas.GetComponentInChildren<Marker>(), title.GetComponent<Marker>());
     EXPECT_EQ(title.GetComponentInParent<Marker>(), title.GetComponent<Marker>());
     EXPECT_EQ(window.GetComponentInParent<Marker>(), nullptr);
+}
+
+// Lookups by a base class find every class derived from it, and what one class answers is not
+// taken for another's; each is asked twice, since the answers are kept.
+TEST_F(SceneGraphTest, FindsComponentsByTheClassesTheyDeriveFrom) {
+    GameObject& picture = scene.CreateObject("Picture");
+    Image& image = picture.AddComponent<Image>();
+    GameObject& label = scene.CreateObject("Label");
+    Text& text = label.AddComponent<Text>();
+    GameObject& button = scene.CreateObject("Button");
+    Button& press = button.AddComponent<Button>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(label.GetComponent<Graphic>(), &text);
+        EXPECT_EQ(picture.GetComponent<Graphic>(), &image);
+        EXPECT_EQ(button.GetComponent<Graphic>(), nullptr);
+        EXPECT_EQ(label.GetComponent<Text>(), &text);
+        EXPECT_EQ(picture.GetComponent<Text>(), nullptr);
+        EXPECT_EQ(button.GetComponent<Selectable>(), &press);
+        EXPECT_EQ(button.GetComponent<PointerTarget>(), static_cast<PointerTarget*>(&press));
+        EXPECT_EQ(picture.GetComponent<PointerTarget>(), nullptr);
+    }
 }
 
 TEST_F(SceneGraphTest, SiblingOrderCanChangeAndDecidesWhatIsDrawnOnTop) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "data/AnalyticsService.h"
 #include "data/Guid.h"
@@ -169,6 +170,55 @@ TEST(GameJsonTest, StatisticsWithMoreKeysThanValuesFailWithTheCounts) {
 TEST(GameJsonTest, TextsThatAreNotJsonOrNotARecordAreRefused) {
     for (const char* text : {"", "not json", "[1,2]", "{\"day\":4", "-"})
         EXPECT_THROW(GameJson::FromJson(text), storage::SaveFormatError) << text;
+}
+
+// Texts that a hand or another tool may have shaped read as the library reads them: the last of
+// repeated keys wins (a repeated record starting again from its defaults), keys may come in any
+// order or spelled with escapes, unknown values of any shape are passed over.
+TEST(GameJsonTest, TextsOutOfTheWritersFormReadAsTheirPlainForm) {
+    struct Case {
+        const char* text;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {R"({"day":4,"day":5})", R"({"day":5})"},
+        {R"({"gamePhase":9,"gamePhase":1})", R"({"gamePhase":1})"},
+        {R"({"pc":{"nickname":"A","luck":3},"pc":{"luck":4}})", R"({"pc":{"luck":4}})"},
+        {R"({"pc":{"luck":3},"pc":null})", R"({})"},
+        {R"({"reputation":50,"day":3,"pc":{"luck":2,"nickname":"B"}})",
+         R"({"day":3,"pc":{"nickname":"B","luck":2},"reputation":50})"},
+        {R"({"d\u0061y":6})", R"({"day":6})"},
+        {R"({"language":"\ud83d\ude00"})", "{\"language\":\"\xF0\x9F\x98\x80\"}"},
+        {R"({"day":2,"old":{"a":[1,{"b":"\u00e9"}],"c":null},"cash":9})", R"({"day":2,"cash":9})"},
+        {"\xEF\xBB\xBF{\"day\":7}", R"({"day":7})"},
+    };
+    const auto seen = [](const data::Game& game) {
+        return std::tuple(game.Day(), game.Cash(), game.Reputation(), game.GamePhase(), game.Language(),
+                          game.Pc().Nickname(), game.Pc().Luck());
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(seen(GameJson::FromJson(c.text)), seen(GameJson::FromJson(c.plain))) << c.text;
+}
+
+// A text that does not parse is refused with the library's own message, even where a field
+// before the fault is already wrong.
+TEST(GameJsonTest, TextsThatDoNotParseAreRefusedWithTheLibrarysMessage) {
+    for (const char* text : {R"({"day":4)", R"({"gamePhase":99,"day":)", R"({"day":4}x)",
+                             "{\"language\":\"\xFF\"}", R"({"cash":1e400})"}) {
+        std::string expected;
+        try {
+            storage::ParsedJson::parse(text);
+        } catch (const storage::ParsedJson::exception& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty()) << text;
+        try {
+            GameJson::FromJson(text);
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const storage::SaveFormatError& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+    }
 }
 
 TEST(GameJsonTest, AGameHoldingBrokenTextIsWrittenWithItsBadBytesReplaced) {

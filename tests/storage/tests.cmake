@@ -19,3 +19,6 @@ list(APPEND KORV_TEST_SOURCES
   storage/SaveScrambleTest.cpp
   storage/SaveServiceKillTest.cpp
 )
+list(APPEND KORV_TEST_SOURCES
+  storage/RecordReaderTest.cpp
+)
