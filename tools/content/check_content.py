@@ -9,6 +9,7 @@ before a commit, so that a content change is caught while it is written.
 
 import csv
 import itertools
+import math
 import os
 import re
 import sys
@@ -25,6 +26,16 @@ OPEN_YEAR = 3000
 TERRIBLE_PRICE_FACTOR = 0.3
 # The cash factor of the highest level: a story payment is its amount times the level's factor.
 HIGHEST_CASH_MULTIPLIER = 45
+# The mafia's fake: a VERY_GOOD copy of rarity UNCOMMON to EPIC, dated and featured at most EPIC, sold
+# for half its price; the year factor of an EPIC dating is 4.
+FAKE_RARITIES = ["UNCOMMON", "RARE", "EPIC"]
+FAKE_QUALITY_FACTOR = 1.2
+FAKE_YEAR_FACTOR = 4
+FAKE_PRICE_SHARE = 0.5
+# The price ladder's steps (below, step); prices are rounded up to the step of their band.
+PRICE_STEPS = [(100, 1), (200, 2), (500, 5), (1000, 10), (2000, 20), (5000, 50), (10000, 100), (20000, 200),
+               (50000, 500), (100000, 1000), (200000, 2000), (500000, 5000), (1000000, 10000),
+               (2000000, 20000)]
 RARITIES = ["COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY", "MYTHIC"]
 POSITIONS = ["SUBURB", "COMMERCIAL_DISTRICT", "DOWNTOWN", "MAIN_STREET"]
 NPCS = ["POLICEMAN", "SPECIAL_AGENT", "MEXICAN_GUY", "MAFIA_GUY", "MAFIA_BOSS", "RANDAL", "MRSUCCESS"]
@@ -382,11 +393,46 @@ def most_offered(choices):
     return most
 
 
+def rounded_up(price):
+    step = next((step for below, step in PRICE_STEPS if price < below), None)
+    if step is None:
+        fail(f"a price of {price} is past the ladder the checks know")
+        return price
+    return -(-price // step) * step
+
+
+def dearest_fake(items, contexts, personalities):
+    """The most the mafia can ask for a fake: the dearest row it can copy, at the dearest dating and
+    features that keep the copy within EPIC."""
+    featured = FAKE_RARITIES + ["COMMON"]
+    dearest = 0
+    for it in items.values():
+        if it["rarity"] not in FAKE_RARITIES:
+            continue
+        low, high = it["low"], resolved(it["high"])
+        context = max([c["factor"] for c in contexts if c["rarity"] in featured
+                       and c["low"] <= high and resolved(c["high"]) >= low], default=1)
+        personality = max([p["factor"] for p in personalities if p["rarity"] in featured
+                           and resolved(p["high"]) >= low], default=1)
+        price = rounded_up(math.ceil(it["price"] * FAKE_YEAR_FACTOR * FAKE_QUALITY_FACTOR * context * personality))
+        dearest = max(dearest, rounded_up(math.ceil(price * FAKE_PRICE_SHARE)))
+    return dearest
+
+
+def payment(c, fake_price):
+    """The most cash an answer can take, at the highest level."""
+    if c["effect"] == "LOSE_LEVEL_CASH" and is_int(c["ev"]):
+        return HIGHEST_CASH_MULTIPLIER * int(c["ev"])
+    if c["effect"] == "PAY_MAFIA_FOR_FAKE":
+        return fake_price
+    return 0
+
+
 def cash_tested(c):
     return int(c["cv"]) if c["cond"] == "HAS_CASH" and is_int(c["cv"]) else 0
 
 
-def cash_guaranteed(c, dialogue, encounter):
+def cash_guaranteed(c, dialogue, encounter, fake_price):
     """The cash an answer is sure to find: its own cash test, else the smallest that every answer leading
     to its step leaves after paying its own way."""
     if c["cond"] == "HAS_CASH":
@@ -397,11 +443,10 @@ def cash_guaranteed(c, dialogue, encounter):
             if w["next"] == dialogue["id"]]
     if not ways:
         return 0
-    return min(tested - (HIGHEST_CASH_MULTIPLIER * int(w["ev"]) if w["effect"] == "LOSE_LEVEL_CASH" else 0)
-               for w, tested in ways)
+    return min(tested - payment(w, fake_price) for w, tested in ways)
 
 
-def check_story(story):
+def check_story(story, fake_price):
     enc = story.encounters
     if set(NPCS) - {e["npc"] for e in enc.values()}:
         fail(f"Encounter: characters without encounters: {set(NPCS) - {e['npc'] for e in enc.values()}}")
@@ -446,10 +491,11 @@ def check_story(story):
                     fail(f"{where}: no text key")
                 if c["effect"] in INT_EFFECTS and not is_int(c["ev"]):
                     fail(f"{where}: effect value {c['ev']} is no number")
-                if c["effect"] == "LOSE_LEVEL_CASH" and is_int(c["ev"]):
-                    guaranteed = cash_guaranteed(c, d, e)
-                    if guaranteed < HIGHEST_CASH_MULTIPLIER * int(c["ev"]):
-                        fail(f"{where}: pays {c['ev']} times the level while its cash test asks only {guaranteed}")
+                paid = payment(c, fake_price)
+                if paid:
+                    guaranteed = cash_guaranteed(c, d, e, fake_price)
+                    if guaranteed < paid:
+                        fail(f"{where}: can pay {paid} while its cash test asks only {guaranteed}")
                 if c["effect"] == "RESET_ENCOUNTER" and is_int(c["ev"]) and int(c["ev"]) not in enc:
                     fail(f"{where}: no encounter {c['ev']} to reset")
                 if c["effect"] in ("OUTCOME", "REMOVE_OUTCOME") and c["ev"] not in OUTCOMES:
@@ -619,7 +665,7 @@ def main():
     article_ids = check_articles()
     story = Story()
     check_events(story.queue_mods())
-    check_story(story)
+    check_story(story, dearest_fake(items, contexts, personalities))
     event_count = len(read_db("DirectEvent.csv", 11))
     needed = {f"itemName_{i}" for i in items} | {f"itemContext_{c['id']}" for c in contexts}
     needed |= {f"itemPersonality_{p['id']}" for p in personalities} | {f"shopName{i}" for i in shop_ids}

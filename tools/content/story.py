@@ -16,7 +16,8 @@
 # Costs are level cash while the cash test reads the plain amount: an answer that pays asks for 45
 # times its base cost, what it costs a grandmaster, so that no answer takes more than the player has.
 # When the answer is tested on something else (luck, a half-empty shop), every answer that leads to
-# its step asks for the cash instead.
+# its step asks for the cash instead. The mafia's fake costs half of whatever copy the van holds, so its
+# buyer asks for half of the dearest copy the catalogue allows.
 
 
 def C(label, nxt=None, eff="NONE", ev="", cond="NONE", cv="", later=False):
@@ -195,7 +196,7 @@ E(12, "MAFIA_GUY", "From the back of a van", False, 8, [("OUTCOME", "MAFIA1_OK")
         C("Show me.", "offer", "CREATE_MAFIA_FAKE"),
         C("Not interested.")]),
     D("offer", "Beautiful, eh? For you, half of what it's worth. A real bargain.", [
-        C("Deal.", "sold", "PAY_MAFIA_FOR_FAKE"),
+        C("Deal.", "sold", "PAY_MAFIA_FOR_FAKE", cond="HAS_CASH", cv=485000),
         C("This is a fake, and not even a good one.", "spotted", cond="HAS_INSIGHT", cv=5),
         C("No, thanks.")]),
     D("sold", "Pleasure. Just don't tell anyone where you got it.", [
@@ -210,7 +211,7 @@ E(13, "MAFIA_BOSS", "A business proposal", False, 10, [("OUTCOME", "MAFIA1_OK"),
     D("sample", "Here, a sample. Judge for yourself: even an expert would hesitate.", [
         C("Let me see it.", "price", "CREATE_MAFIA_FAKE")]),
     D("price", "For a partner, half price. Consider it the first brick of our business.", [
-        C("I'll buy it.", "partner", "PAY_MAFIA_FOR_FAKE"),
+        C("I'll buy it.", "partner", "PAY_MAFIA_FOR_FAKE", cond="HAS_CASH", cv=485000),
         C("I'll wait for the first shipment.")]),
     D("partner", "Excellent. Benno will bring the first shipment soon.", [
         C("I'll be ready.", None, "OUTCOME", "MAFIA_BOSS_FAKE")]),
