@@ -369,15 +369,22 @@ bool RecordReader::At(ObjectWalk& walk, std::size_t index) {
     return true;
 }
 
-void RecordReader::AfterValue(ObjectWalk& walk) {
+// After a member: true at the object's closing brace, false past the comma before the next one.
+bool RecordReader::ObjectEnds() {
     const char c = Peek();
     ++at_;
-    if (c == '}') {
+    if (c == '}')
+        return true;
+    if (c != ',')
+        Refuse();
+    return false;
+}
+
+void RecordReader::AfterValue(ObjectWalk& walk) {
+    if (ObjectEnds()) {
         walk.next = END;
         return;
     }
-    if (c != ',')
-        Refuse();
     ++walk.next;
     NextKey(walk);
 }
@@ -405,14 +412,10 @@ void RecordReader::NextKey(ObjectWalk& walk) {
             return;
         }
         SkipValue(0);
-        const char c = Peek();
-        ++at_;
-        if (c == '}') {
+        if (ObjectEnds()) {
             walk.next = END;
             return;
         }
-        if (c != ',')
-            Refuse();
     }
 }
 

@@ -69,6 +69,7 @@ private:
 
     void OpenObject(ObjectWalk& walk);
     bool At(ObjectWalk& walk, std::size_t index);
+    bool ObjectEnds();
     void AfterValue(ObjectWalk& walk);
     void NextKey(ObjectWalk& walk);
     void CloseObject(const ObjectWalk& walk);
