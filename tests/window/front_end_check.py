@@ -71,13 +71,14 @@ class Game:
         return self.wait(f"{name} with {list(windows)}",
                          lambda d: d["scene"] == name and d["windows"] == list(windows), timeout)
 
-    def to_menu(self, timeout=10.0):
-        """Past the information window that greets every start, by the back key."""
+    def to_menu(self, timeout=30.0):
+        """Past the information window that greets every start, by the back key. A fresh start
+        under the sanitizers on a busy machine can take most of the timeout."""
         self.scene("AA_MainMenu", ["DisclaimerWindowCanvas"], timeout)
         self.key("Escape")
         self.scene("AA_MainMenu")
 
-    def continue_game(self, timeout=20.0):
+    def continue_game(self, timeout=30.0):
         """From the information window into the saved game's shop; a slow start may take the
         whole timeout to reach the menu."""
         self.to_menu(timeout)
