@@ -107,13 +107,15 @@ void Play(const RunOptions& options) {
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
-    // The scene documents and the language's texts are read while the window opens.
+    // SDL's start-up may fork (D-Bus autolaunch): no thread of ours may be running then, or the
+    // child can inherit a held allocator lock. The language's texts are then read while the
+    // window opens.
+    engine::sdl::SdlBackend backend(
+        engine, {.width = options.width, .height = options.height, .window = true, .audio = true});
     text::LocalizationService::ReadAhead();
     auto documents = std::async(std::launch::async, [] {
         return engine::DocumentLibrary::ReadFolder(storage::PackagedData::Folder() / "scenes");
     });
-    engine::sdl::SdlBackend backend(
-        engine, {.width = options.width, .height = options.height, .window = true, .audio = true});
     for (auto& document : documents.get())
         engine.Documents().Add(std::move(document));
     if (options.seed)
