@@ -339,14 +339,19 @@ bool RecordReader::OpenList() {
     return false;
 }
 
-bool RecordReader::NextElement() {
+// After a list element or an object member: true past a comma, false past the closing mark.
+bool RecordReader::MoreBefore(char close) {
     const char c = Peek();
     ++at_;
     if (c == ',')
         return true;
-    if (c != ']')
+    if (c != close)
         Refuse();
     return false;
+}
+
+bool RecordReader::NextElement() {
+    return MoreBefore(']');
 }
 
 void RecordReader::OpenObject(ObjectWalk& walk) {
@@ -369,15 +374,8 @@ bool RecordReader::At(ObjectWalk& walk, std::size_t index) {
     return true;
 }
 
-// After a member: true at the object's closing brace, false past the comma before the next one.
 bool RecordReader::ObjectEnds() {
-    const char c = Peek();
-    ++at_;
-    if (c == '}')
-        return true;
-    if (c != ',')
-        Refuse();
-    return false;
+    return !MoreBefore('}');
 }
 
 void RecordReader::AfterValue(ObjectWalk& walk) {

@@ -65,6 +65,7 @@ private:
     void SkipValue(int depth);
     void ReadColor(data::Color& color);
     bool OpenList();
+    bool MoreBefore(char close);
     bool NextElement();
 
     void OpenObject(ObjectWalk& walk);
