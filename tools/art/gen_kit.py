@@ -204,10 +204,19 @@ def counter_panel():
 
 
 def night_fade(top):
-    """The dark screens' edge over scrolling text: night blue fading out toward the text."""
-    s = Svg(1400, 160, "Night blue fading out, over the " + ("top" if top else "bottom") + " edge of scrolling text.")
+    """The dark screens' edge over scrolling text: night blue fading out toward the text. It spans
+    the screen's width and reaches the screen's edge in solid night blue (40 px above the text,
+    200 px below it), so that no seam of the picture shows against the background."""
+    height, fade = (200, 160) if top else (360, 160)
+    solid = (height - fade) * 100 // height
+    s = Svg(1920, height, "Night blue fading out, over the " + ("top" if top else "bottom") + " edge of scrolling text.")
+    # Not quite opaque even where solid: the reader rounds a translucent night blue a shade darker
+    # than the opaque one, and a solid part would show that shade as a line where the fade begins.
+    solid_opacity = 0.99
+    stops = [(0, P.NIGHT, solid_opacity), (solid, P.NIGHT, solid_opacity), (100, P.NIGHT, 0)] if top else \
+        [(0, P.NIGHT, 0), (100 - solid, P.NIGHT, solid_opacity), (100, P.NIGHT, solid_opacity)]
     # A little past the canvas so that no edge of it is softened.
-    s.rect(-4, -4, 1408, 168, s.linear([(0, P.NIGHT, 1 if top else 0), (100, P.NIGHT, 0 if top else 1)]))
+    s.rect(-4, -4, 1928, height + 8, s.linear(stops))
     return s
 
 

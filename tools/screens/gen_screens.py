@@ -700,10 +700,12 @@ def credits():
                  {"type": "ScrollRect", "content": "Canvas/ScrollRect/Text", "verticalScrollbar": "Canvas/Scrollbar",
                   "fitContentToText": True, "scrollSensitivity": 60}],
                 [node("Text", {"size": [1400, 1000]}, [text(P.TYPE_BODY, P.PAPER, align="upperCenter")])])
-    # The text fades in and out at the window's edges rather than being cut.
-    fades = [node(name, {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "position": [0, y],
-                         "size": [1400, 160]}, [image(picture, hit=False)])
-             for name, y, picture in (("FadeTop", 40, "FadeNightTop"), ("FadeBottom", 720, "FadeNightBottom"))]
+    # The text fades in and out at the window's edges rather than being cut; the fades span the
+    # screen out to its edges, so that they meet the background nowhere but where they are clear.
+    fades = [node(name, {"anchorMin": [0, anchor], "anchorMax": [1, anchor], "pivot": [0.5, anchor], "position": [0, 0],
+                         "size": [0, height]}, [image(picture, hit=False)])
+             for name, anchor, height, picture in (("FadeTop", 0, 200, "FadeNightTop"),
+                                                   ("FadeBottom", 1, 360, "FadeNightBottom"))]
     bar = node("Scrollbar", {"anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 0.5], "position": [-40, 0],
                              "size": [36, -200]}, [image("ScrollbarTrack"), {
         "type": "Scrollbar", "handleRect": "Canvas/Scrollbar/Handle", "interactable": False,
