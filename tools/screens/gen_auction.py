@@ -48,8 +48,8 @@ def rebind(tree, target):
     return tree
 
 
-def value(name, rect, size=P.TYPE_CAPTION, align="upperLeft", color=P.LIGHT, bold=False):
-    return node(name, rect, [text(size, color, align, bold)])
+def value(name, rect, size=P.TYPE_CAPTION, align="upperLeft", color=P.LIGHT, bold=False, outline=0):
+    return node(name, rect, [text(size, color, align, bold, outline=outline)])
 
 
 def heading(key, width=1100):
@@ -73,7 +73,10 @@ def card(name, position, extra, action):
         node("Card", at(0, 0, CARD_W, CARD_H), [image("AuctionCard", bundle="auction", hit=False)]),
         node("Image", at(40, 40, 280, 270), [image(hit=False, preserve=True)]),
         *extra,
-        value("Text", at(22, 332, CARD_W - 44, CARD_H - 346)),
+        # The lot's text lies on paper, in ink: the rarity and condition colours, light and dark
+        # alike, stay readable there, the light ones held by the ink's thin edge.
+        node("Paper", at(12, 318, CARD_W - 24, CARD_H - 330), [image("PanelPaper", hit=False)]),
+        value("Text", at(26, 332, CARD_W - 52, CARD_H - 346), color=P.INK, outline=1),
         action])
 
 
