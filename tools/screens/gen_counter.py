@@ -337,7 +337,9 @@ def sheet():
     """The item board of the shop's district, with the item's details in chalk or on the screen:
     drawn at its picture's own aspect (420x300, 6:5 larger), the lines inside its text area."""
     w, h = SHEET_SIZE
-    lines = [obj("What", at(38, 34, 424, 38), [text(26, "middleLeft", color=CHALK, bold=True)])]
+    # The customer's role comes in its own red or green, which the dark board swallows: a chalk
+    # edge around the letters keeps either readable there.
+    lines = [obj("What", at(38, 34, 424, 38), [text(26, "middleLeft", color=CHALK, bold=True, outline=CHALK)])]
     for i, name in enumerate(["Rarity", "Conditions", "EstValue", "Paid"]):
         lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK)]))
     root = obj("ItemDetails", centred(SHEET_OUT_X, SHEET_Y, w, h), [
