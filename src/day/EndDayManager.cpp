@@ -25,6 +25,8 @@ std::string Row(const std::string& label, const std::string& value) {
 
 void EndDayManager::Describe(engine::TypeBuilder& type) {
     type.Property("weeklyStats", &EndDayManager::SetWeeklyStats)
+        .Property("todayStats", &EndDayManager::todayStats)
+        .Property("todayStatsAloneX", &EndDayManager::todayStatsAloneX)
         .Handler("ContinueButton", &EndDayManager::ContinueButton)
         .Handler("UploadToCloud", &EndDayManager::UploadToCloud)
         .Handler("GPGLeaderboardsButton", &EndDayManager::GPGLeaderboardsButton)
@@ -76,6 +78,9 @@ void EndDayManager::Initialize() {
     const bool lastDayOfWeek = Utils::IsLastDayOfWeek(gameManager.Game().Day());
     if (weeklyStats)
         weeklyStats->SetActive(lastDayOfWeek);
+    // Without the week's rows beside it, the Today block stands in the middle of the panel.
+    if (todayStats)
+        todayStats->GetTransform().position.x = lastDayOfWeek ? 0.0f : todayStatsAloneX;
     if (!lastDayOfWeek)
         return;
     auto* services = DayHooks::Current().services;

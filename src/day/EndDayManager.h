@@ -70,6 +70,8 @@ private:
 
     static inline EndDayManager* instance = nullptr;
     engine::Handle<engine::GameObject> weeklyStats;
+    engine::Handle<engine::GameObject> todayStats;
+    float todayStatsAloneX = 0.0f;
     engine::Handle<engine::GameObject> processingWindow;
     std::string profits, expenses, balance, itemsSold, itemsBought, customersServed, totalEarnings,
         weeklyCosts;

@@ -223,15 +223,16 @@ end_day=obj("EndDayCanvas", stretch(), [], [
         obj("Panel", {"position":[0,0],"size":list(WIN)}, [img("#FFFFFF", sprite=kit("WindowBig"))]),
         keyed("Title", inside(WIN,60,BAND_Y,WIN[0]-120,BAND), "endDayTitle", P.TYPE_TITLE, color=P.LIGHT, bold=True,
               outlineWidth=2, outlineColor=P.INK),
-        heading("TodayHeading", LEFT, 170, "endDayToday"),
-        *[figure_row(n, LEFT, 236+i*64, 680) for i,n in enumerate(daily)],
-        obj("TotalEarningsPlate", inside(WIN,RIGHT,170,680,204), [img("#FFFFFF", sprite=kit("PanelDark"))],
-            [obj("TotalEarnings", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-80,-40]},
-                 [text("", 40, color=P.LIGHT, bold=True, outlineWidth=2, outlineColor=P.INK)])]),
+        obj("TodayStats", stretch(), [], [
+            heading("TodayHeading", LEFT, 170, "endDayToday"),
+            *[figure_row(n, LEFT, 236+i*64, 680) for i,n in enumerate(daily)],
+            obj("TotalEarningsPlate", inside(WIN,LEFT,624,680,148), [img("#FFFFFF", sprite=kit("PanelDark"))],
+                [obj("TotalEarnings", {"anchorMin":[0,0],"anchorMax":[1,1],"size":[-80,-32]},
+                     [text("", 40, color=P.LIGHT, bold=True, outlineWidth=2, outlineColor=P.INK)])])]),
         obj("WeeklyStats", stretch(), [], [
             obj("Divider", inside(WIN,798,180,4,600), [img(P.INK_SOFT+"59")]),
-            heading("WeekHeading", RIGHT, 392, "endDayThisWeek"),
-            *[figure_row(n, RIGHT, 450+i*48, 680, 46, P.TYPE_SMALL + 2) for i,n in enumerate(weekly)],
+            heading("WeekHeading", RIGHT, 170, "endDayThisWeek"),
+            *[figure_row(n, RIGHT, 236+i*64, 680) for i,n in enumerate(weekly)],
             kit_button("CloudSaveButton", 100, 816, 260, 88, "ButtonBlueSmall", "UploadToCloud", "endDayCloudSave", P.TYPE_CAPTION),
             kit_button("LeaderboardsButton", WIN[0]-360, 816, 260, 88, "ButtonBlueSmall", "GPGLeaderboardsButton",
                        "endDayLeaderboards", P.TYPE_CAPTION)]),
@@ -239,7 +240,9 @@ end_day=obj("EndDayCanvas", stretch(), [], [
   active=False)
 # The manager rides on the panel so that its animator slides the window up from below the screen
 # behind "MoveIn" while the backdrop dims the shop; the parts stay where the window checks find them.
-end_day["components"]=[{"type":"EndDayManager","weeklyStats":"Canvas/EndDayCanvas/WeeklyStats"},
+# A day without the week's rows shows the Today block alone, in the middle of the panel.
+end_day["components"]=[{"type":"EndDayManager","weeklyStats":"Canvas/EndDayCanvas/WeeklyStats",
+                        "todayStats":"Canvas/EndDayCanvas/TodayStats","todayStatsAloneX":(WIN[0]-680)/2-LEFT},
                        {"type":"Animator","controller":"EndDayCanvas"}]
 SLIDE=1080
 def end_day_controller(parts):

@@ -277,5 +277,58 @@ TEST_F(TableTest, TheCalendarsAndTheDaysFiguresFixedLabelsFitInEveryLanguage) {
     localization.SetLocalization("English");
 }
 
+// The day's figures: alone, the Today block stands in the middle of the panel; on the week's last
+// day it keeps left of the week's rows. Every row, with a long sum or count,
+// fits in every language.
+TEST_F(TableTest, TheDaysFiguresFillThePanelAndTheirRowsFitInEveryLanguage) {
+    engine::sdl::SdlBackend fonts(driver.GetEngine(), {.width = 1920, .height = 1080});
+    const std::string panel = "Canvas/EndDayCanvas/";
+    auto rect = [this, &panel](const std::string& path) {
+        return Find(panel + path)->GetTransform().screenRect;
+    };
+    auto centre = [&rect](const std::string& path) { return rect(path).x + rect(path).width / 2; };
+    driver.OpenShop();
+    driver.ServeCustomers();
+    driver.Backend().StepFor(1.0);
+    EXPECT_NEAR(centre("TodayStats/DailyProfit"), centre("Panel"), 1.0f);
+    EXPECT_NEAR(centre("TodayStats/TotalEarningsPlate"), centre("Panel"), 1.0f);
+    driver.ContinueEndDay();
+    while (driver.Game().Day() < 7)
+        driver.PlayDay();
+    driver.OpenShop();
+    driver.ServeCustomers();
+    driver.Backend().StepFor(1.0);
+    ASSERT_TRUE(Find(panel + "WeeklyStats")->ActiveSelf());
+    const auto today = rect("TodayStats/TotalEarningsPlate");
+    EXPECT_LT(today.x + today.width, rect("WeeklyStats/WeeklyCosts").x);
+    EXPECT_LT(rect("WeeklyStats/WeeklyCosts").y + rect("WeeklyStats/WeeklyCosts").height,
+              rect("ContinueButton").y);
+
+    auto& localization = *text::LocalizationService::Instance();
+    const std::string sum = data::Utils::GetLocalizedStringForMoney(-1234567);
+    const std::string count = data::Utils::GetLocalizedStringForNumber(9999);
+    struct Row {
+        const char* path;
+        const char* key;
+        const std::string& value;
+        const char* indent;
+    };
+    const Row rows[] = {{"TodayStats/DailyProfit", "endDayProfit", sum, ""},
+                        {"TodayStats/DailyPurchases", "endDayItemBought", count, ""},
+                        {"TodayStats/DailyCustomers", "endDayCustomers", count, ""},
+                        {"WeeklyStats/WeeklyExpense", "endDayExpense", sum, ""},
+                        {"WeeklyStats/WeeklySells", "endDayItemSold", count, ""},
+                        {"WeeklyStats/WeeklyCosts", "endDayWeeklyCosts", sum, "     "}};
+    for (std::string_view language : text::LocalizationService::availableLocalizations) {
+        localization.SetLocalization(std::string(language));
+        for (const auto& row : rows) {
+            auto* label = TextAt(panel + row.path);
+            label->SetText(row.indent + localization.GetTextByKey(row.key) + ": " + row.value);
+            EXPECT_EQ(Overflow(*label, driver.GetEngine().Metrics()), "") << language;
+        }
+    }
+    localization.SetLocalization("English");
+}
+
 }  // namespace
 }  // namespace korv::screens::shop
