@@ -240,7 +240,7 @@ end_day=obj("EndDayCanvas", stretch(), [], [
 # The manager rides on the panel so that its animator slides the window up from below the screen
 # behind "MoveIn" while the backdrop dims the shop; the parts stay where the window checks find them.
 end_day["components"]=[{"type":"EndDayManager","weeklyStats":"Canvas/EndDayCanvas/WeeklyStats"},
-                       {"type":"Animator","controller":"EndDayCanvas"}]
+                       {"type":"Animator","controller":"EndDayCanvas"},{"type":"KeyboardChoices"}]
 SLIDE=1080
 def end_day_controller(parts):
     def clip(length, keys, backdrop):
