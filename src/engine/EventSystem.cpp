@@ -40,12 +40,17 @@ GameObject* EventSystem::ObjectUnderPointer() const {
     return layout.Raycast(engine_.Input().MousePosition());
 }
 
-bool EventSystem::ModalWindowOpen() const {
+GameObject* EventSystem::TopModalWindow() const {
+    GameObject* top = nullptr;
+    int topOrder = 0;
     for (const auto& root : engine_.Scene().Roots())
         if (auto* canvas = root->GetComponent<Canvas>();
-            canvas && canvas->Modal() && canvas->IsActiveAndEnabled() && !root->PendingDestroy())
-            return true;
-    return false;
+            canvas && canvas->Modal() && canvas->IsActiveAndEnabled() && !root->PendingDestroy() &&
+            (!top || canvas->SortingOrder() >= topOrder)) {
+            top = root.get();
+            topOrder = canvas->SortingOrder();
+        }
+    return top;
 }
 
 void EventSystem::SetSelected(Component* component) {
@@ -110,6 +115,9 @@ void EventSystem::Process() {
             Dispatch(focused, "OnTextInput", [&text](PointerTarget& t) { t.OnTextInput(text); });
             keys.ConsumeTypedText();
         }
+        // The digits typed into the field are its own: no number key answers under it.
+        for (int digit = 1; digit <= 9; ++digit)
+            keys.ConsumeKey(DigitKey(digit));
         for (Key key : {Key::Backspace, Key::Delete, Key::Return})
             if (input.GetKeyDown(key) && selected_) {
                 Dispatch(selected_.Get(), "OnEditKey",

@@ -31,7 +31,10 @@ public:
     /// The object whose graphic is topmost under the pointer, if any.
     GameObject* ObjectUnderPointer() const;
     /// Whether an active root canvas marked modal (an open window) is in the scene.
-    bool ModalWindowOpen() const;
+    bool ModalWindowOpen() const { return TopModalWindow() != nullptr; }
+    /// The shown window drawn over all others: the modal canvas root of the highest sorting
+    /// order, the latest opened among equals; null when none is open.
+    GameObject* TopModalWindow() const;
 
 private:
     template <class Wants>

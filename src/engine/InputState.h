@@ -7,7 +7,33 @@
 
 namespace korv::engine {
 
-enum class Key { Escape, PageUp, PageDown, Return, Delete, Backspace, Count };
+enum class Key {
+    Escape,
+    PageUp,
+    PageDown,
+    Return,
+    Delete,
+    Backspace,
+    Up,
+    Down,
+    Left,
+    Right,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Count
+};
+
+/// The key of the digit 1 to 9.
+constexpr Key DigitKey(int digit) {
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1);
+}
 enum class MouseButton { Left, Right, Middle, Count };
 
 /// The input of the current frame, fed by the backend before the frame runs: keys and mouse

@@ -65,6 +65,8 @@ Json LayoutDump::Describe(Engine& engine) const {
                       {"label", LabelOf(*object)},  {"x", std::lround(r.x)},
                       {"y", std::lround(r.y)},      {"w", std::lround(r.width)},
                       {"h", std::lround(r.height)}, {"interactable", control->Interactable()}};
+        if (control->Highlighted())
+            entry["chosen"] = true;
         if (auto* toggle = dynamic_cast<const Toggle*>(control))
             entry["value"] = toggle->IsOn();
         else if (auto* slider = dynamic_cast<const Slider*>(control))

@@ -7,6 +7,7 @@ namespace korv::engine {
 void Selectable::Describe(TypeBuilder& type) {
     type.Property("interactable", &Selectable::SetInteractable)
         .Property("targetGraphic", &Selectable::targetGraphic_)
+        .Property("highlightedColor", &Selectable::highlightedColor_)
         .Property("pressedColor", &Selectable::pressedColor_)
         .Property("disabledColor", &Selectable::disabledColor_);
 }
@@ -25,6 +26,12 @@ void Selectable::SetInteractable(bool interactable) {
         ApplyTint();
 }
 
+void Selectable::SetHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    if (Awoken())
+        ApplyTint();
+}
+
 void Selectable::OnPointerDown(Vec2) {
     pressed_ = true;
     ApplyTint();
@@ -37,7 +44,10 @@ void Selectable::OnPointerUp(Vec2) {
 
 void Selectable::ApplyTint() {
     if (Graphic* graphic = targetGraphic_.Get())
-        graphic->SetTint(!interactable_ ? disabledColor_ : pressed_ ? pressedColor_ : Color{});
+        graphic->SetTint(!interactable_ ? disabledColor_
+                         : pressed_     ? pressedColor_
+                         : highlighted_ ? highlightedColor_
+                                        : Color{});
 }
 
 }  // namespace korv::engine

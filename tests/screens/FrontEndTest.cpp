@@ -5,6 +5,7 @@
 #include "engine/RichText.h"
 #include "engine/Toggle.h"
 #include "screens/FrontEndFixture.h"
+#include "screens/KeyboardSteps.h"
 #include "screens/ScreenUtils.h"
 #include "screens/menus/CanvasResolutionRegulator.h"
 #include "screens/menus/ForceLetterboxing.h"
@@ -151,6 +152,63 @@ TEST_F(FrontEndTest, ReturnAnswersTheTopWindowWithItsDefaultButtonAndNeverConfir
     Backend().StepFor(1.5);
     EXPECT_EQ(Windows(), std::vector<std::string>{"GenericOkCancelWindowCanvas"});
     EXPECT_EQ(Engine().ActiveSceneName(), "AA_MainMenu") << "the save is not replaced by a stray Return";
+}
+
+TEST_F(FrontEndTest, TheArrowsChooseAControlAndReturnPressesItWithoutAnsweringAQuestionUnasked) {
+    using engine::Key;
+    SaveAGame(false);
+    OpenAt("AA_MainMenu");
+    Escape();  // the information window
+    struct Step {
+        std::vector<Key> keys;
+        std::string chosen;
+        std::vector<std::string> windows;
+    };
+    const std::vector<Step> steps = {
+        {{Key::Return}, "", {}},
+        {{Key::Down}, "Canvas/ContinueButton", {}},
+        {{Key::Down, Key::Right}, "Canvas/OptionsButton", {}},
+        {{Key::Up}, "Canvas/NewGameButton", {}},
+        {{Key::Return}, "", {"GenericOkCancelWindowCanvas"}},
+        {{Key::Return}, "", {"GenericOkCancelWindowCanvas"}},
+        {{Key::Down}, "GenericOkCancelWindowCanvas/GenericWindow/XButton", {"GenericOkCancelWindowCanvas"}},
+        {{Key::Left}, "GenericOkCancelWindowCanvas/GenericWindow/OkButton", {"GenericOkCancelWindowCanvas"}},
+        {{Key::Left},
+         "GenericOkCancelWindowCanvas/GenericWindow/CancelButton",
+         {"GenericOkCancelWindowCanvas"}},
+        {{Key::Return}, "Canvas/NewGameButton", {}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (Key key : steps[i].keys) {
+            Backend().PressKey(key);
+            Backend().Step(2);
+        }
+        Backend().StepFor(0.5);
+        EXPECT_EQ(ChosenPath(Engine()), steps[i].chosen) << "step " << i;
+        EXPECT_EQ(Windows(), steps[i].windows) << "step " << i;
+    }
+    EXPECT_EQ(Engine().ActiveSceneName(), "AA_MainMenu") << "the save is kept";
+}
+
+TEST_F(FrontEndTest, TheOptionsWindowIsPlayedWithTheArrowsAndReturn) {
+    using engine::Key;
+    OpenAt("AA_MainMenu");
+    Escape();
+    OptionsService::SetMusicVolume(0.5f);
+    ASSERT_TRUE(Backend().Click("Canvas/OptionsButton"));
+    Backend().Step();
+    auto chooseAndPress = [this](std::string_view path) {
+        ASSERT_TRUE(ChooseWithArrows(Engine(), Backend(), path)) << path;
+        Backend().PressKey(Key::Return);
+        Backend().Step(2);
+    };
+    chooseAndPress("OptionsWindowCanvas/Options/MusicVolume/More");
+    EXPECT_GT(OptionsService::MusicVolume(), 0.5f);
+    bool skip = OptionsService::SkipQueue();
+    chooseAndPress("OptionsWindowCanvas/Options/SkipAnimation/Toggle");
+    EXPECT_EQ(OptionsService::SkipQueue(), !skip) << "Return flips a chosen toggle";
+    chooseAndPress("OptionsWindowCanvas/Options/XButton");
+    EXPECT_TRUE(Windows().empty());
 }
 
 TEST_F(FrontEndTest, VolumeStepsSnapAtTheEndsAndTheSkipToggleIsStored) {

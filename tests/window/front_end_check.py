@@ -475,6 +475,47 @@ def size_argument():
     return args[2] if len(args) > 2 else "1920x1080"
 
 
+def choose(game, path, tries=40):
+    """Down until the arrows stand on the control at the path, as the layout dump shows it."""
+    for _ in range(tries):
+        if any(b["path"] == path and b.get("chosen") for b in (game.dump() or {}).get("buttons", [])):
+            return
+        game.key("Down")
+        time.sleep(0.2)
+    raise Failure(f"the arrows never chose {path}")
+
+
+def keyboard_only(binary, out):
+    """A new game made with the keyboard alone: Return answers the information window, the arrows
+    and Return play the menu and the character creation, and Return reads the first tip."""
+    game = Game(binary, out, fresh(out, "keyboard"), "keyboard")
+    try:
+        game.scene("AA_MainMenu", ["DisclaimerWindowCanvas"])
+        game.key("Return")
+        game.scene("AA_MainMenu")
+        choose(game, "Canvas/NewGameButton")
+        game.shot("keyboard-menu-chosen")
+        game.key("Return")
+        game.scene("BA_CharacterCustomization")
+        time.sleep(1.0)
+        choose(game, CREATION + "Nickname")
+        game.key("Return")
+        subprocess.run(["xdotool", "type", "--delay", "40", "Greta"], check=True)
+        game.key("Return")
+        for path, presses in [("Competence/PlusButton", 3), ("Luck/PlusButton", 2)]:
+            choose(game, CREATION + path)
+            for _ in range(presses):
+                game.key("Return")
+                time.sleep(0.2)
+        choose(game, CREATION + "StartButton")
+        game.key("Return")
+        game.scene("CB_MainGame", [TIP], timeout=15)
+        game.key("Return")
+        game.scene("CB_MainGame")
+    finally:
+        game.close()
+
+
 def run_checks(checks, each_needs_the_last=False):
     """Runs each (name, check) whose name holds $ONLY, if set; prints ok or FAIL; 1 if any failed.
     Checks that each go on from the last one's state stop at the first failure."""
@@ -500,7 +541,8 @@ def main():
     checks = [("menu and quit", lambda: menu_and_quit(binary, out)), ("language", lambda: language(binary, out)),
               ("options", lambda: options(binary, out)), ("credits", lambda: credits(binary, out, quick)),
               ("end screens", lambda: end_screens(binary, out)),
-              ("new game over a save", lambda: new_game_over_save(binary, out))]
+              ("new game over a save", lambda: new_game_over_save(binary, out)),
+              ("keyboard only", lambda: keyboard_only(binary, out))]
     if not quick:
         checks.append(("screenshots", lambda: screenshots(binary, out)))
     return run_checks(checks)

@@ -62,8 +62,8 @@ def close(component, handler):
 
 
 def page(name, component, fields, children):
-    return rebind(node(name, at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H), [{"type": component, **fields}], children,
-                       active=False), path(name))
+    return rebind(node(name, at(PAGE_X, PAGE_Y, PAGE_W, PAGE_H), [{"type": component, **fields}, G.KEYBOARD_CHOICES],
+                       children, active=False), path(name))
 
 
 def card(name, position, extra, action):

@@ -61,6 +61,7 @@ window=obj("Window", at(0,0,1200,880), [img("#FFFFFF", sprite=sprite("interface"
         [label("Label", "charCustStart", stretch(), 44, "middleCenter", "#FFFFFF", bold=True)])])
 d=json.load(open(S+'BA_CharacterCustomization.json'))
 canvas=[o for o in d['objects'] if o['name']=='Canvas'][0]
+canvas['components']=[c for c in canvas['components'] if c['type']!='KeyboardChoices']+[{"type":"KeyboardChoices"}]
 canvas['children']=[obj("Background", stretch(), [img("#FFFFFF", sprite=sprite("shops","ShopSuburb1"))]),
                     obj("Shade", stretch(), [img("#1A120B99")]), window]
 open(S+'BA_CharacterCustomization.json','w').write(json.dumps(d, indent=1, ensure_ascii=False)+'\n')

@@ -99,7 +99,7 @@ def template(name, root):
 def window_root(name, components, children, sorting=110):
     base = [{"type": "Canvas", "matchWidthOrHeight": 0, "sortingOrder": sorting, "modal": True},
             {"type": "CanvasResolutionRegulator"}]
-    return obj(name, None, base + components, [obj("Blocker", stretch(), [image(color=SHADE)])] + children,
+    return obj(name, None, base + components + [G.KEYBOARD_CHOICES], [obj("Blocker", stretch(), [image(color=SHADE)])] + children,
                tag="Closable")
 
 
@@ -265,7 +265,8 @@ def balloon():
         rect = centred(ANSWERS_X - BALLOON_X, ANSWERS_Y - BALLOON_Y + i * 108, 360, 96)
         b = button("Button%d" % i, rect, "ButtonWood", [bind("", "NPCBaloon", "ButtonPressed", i)],
                    label_size=30, label_name="Text",
-                   extra=[{"type": "NPCBaloonButton"}, {"type": "Animator", "controller": "NPCBaloonButton"}])
+                   extra=[{"type": "NPCBaloonButton"}, {"type": "Animator", "controller": "NPCBaloonButton"},
+                          {"type": "NumberKeyButton", "number": i + 1}])
         b["rect"]["scale"] = [0, 0]
         buttons.append(b)
     root = obj("NPCBaloon", centred(BALLOON_X, BALLOON_Y, BALLOON_W, BALLOON_H), [

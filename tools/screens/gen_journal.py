@@ -251,7 +251,7 @@ def patch_scene():
         {"type": "AudioSource"},
         {"type": "StartDayCanvass", "journalSound": clip("journal"), "taccuinoSound": clip("taccuino"),
          "employeeFireSound": clip("employeeFire")},
-        {"type": "Animator", "controller": "StartDayCanvass"}],
+        {"type": "Animator", "controller": "StartDayCanvass"}, G.KEYBOARD_CHOICES],
         [node("Backdrop", stretch(), [image(color="#1A120B8C", hit=False)]), page(), *sign(), *kept], active=False))
     G.write(SCENES, "CB_MainGame", scene)
 

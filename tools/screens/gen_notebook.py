@@ -335,7 +335,7 @@ def notebook():
         button("ExitButton", at(BOOK_W - 70, -40, 104, 104), "CloseButton", on_click=[bind(c, c, "ExitWindow")]),
     ])
     return node(c, None, [
-        *G.canvas_components(NOTEBOOK_ORDER, True), {"type": "AudioSource"},
+        *G.canvas_components(NOTEBOOK_ORDER, True), {"type": "AudioSource"}, G.KEYBOARD_CHOICES,
         {"type": c, "taccuinoSound": clip("taccuino"), "pageSound": clip("page"), "stopTaskSound": clip("stopTask"),
          "listPrevButton": c + "/Notebook/ListPrevButton", "listNextButton": c + "/Notebook/ListNextButton",
          "employeeRecordPrefab": "EmployeeRecord", "itemRecordPrefab": "InventoryItemRecord", "pcInfoPrefab": "PCInfo",

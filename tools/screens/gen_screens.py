@@ -115,6 +115,10 @@ def close_button(x, y, on_click):
     return button("XButton", at(x, y, 104, 104), "CloseButton", on_click=on_click)
 
 
+# The arrows choose among a screen's or a window's controls and Return presses the chosen one.
+KEYBOARD_CHOICES = {"type": "KeyboardChoices"}
+
+
 def blocker():
     return node("Blocker", stretch(), [image(color="#1A120B99")])
 
@@ -168,7 +172,7 @@ def window(name, frame, components, content, closable=True, clip="popup"):
     "GenericWindow" (the fixed child paths of the windows start there)."""
     sprite, w, h, band, band_y = FRAMES[frame]
     panel = node("GenericWindow", centred(w, h), [image(sprite)], content(w, h, band, band_y))
-    return node(name, None, [*canvas_components(WINDOW_ORDER, True), sound(clip), *components],
+    return node(name, None, [*canvas_components(WINDOW_ORDER, True), sound(clip), *components, KEYBOARD_CHOICES],
                 [blocker(), panel], tag="Closable" if closable else None)
 
 
@@ -462,7 +466,8 @@ def options_window():
         *canvas_components(WINDOW_ORDER, True), sound("popup"),
         {"type": "OptionsWindow", "quitWindowCanvasPrefab": "QuitGameWindowCanvas",
          "PrivacySettingsWindowCanvasPrefab": "PrivacySettingsWindowCanvas",
-         "ticSound": {"bundle": "sounds", "clip": "tic"}, "buttonSound": {"bundle": "sounds", "clip": "button"}}],
+         "ticSound": {"bundle": "sounds", "clip": "tic"}, "buttonSound": {"bundle": "sounds", "clip": "button"}},
+        KEYBOARD_CHOICES],
         [blocker(), node("Options", centred(w, h), [image("WindowBig")], content)], tag="Closable")
     template("OptionsWindowCanvas", root)
 
@@ -551,7 +556,7 @@ def scene(name, objects):
 
 def canvas(components, children, floor=True):
     back = backdrop() if floor else backdrop()[:1]
-    return node("Canvas", None, [*canvas_components(), *components], [*back, *children])
+    return node("Canvas", None, [*canvas_components(), *components, KEYBOARD_CHOICES], [*back, *children])
 
 
 def column(x_centre, top, entries, width=520, height=112, gap=22):

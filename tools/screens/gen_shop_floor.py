@@ -243,7 +243,7 @@ end_day=obj("EndDayCanvas", stretch(), [], [
 # A day without the week's rows shows the Today block alone, in the middle of the panel.
 end_day["components"]=[{"type":"EndDayManager","weeklyStats":"Canvas/EndDayCanvas/WeeklyStats",
                         "todayStats":"Canvas/EndDayCanvas/TodayStats","todayStatsAloneX":(WIN[0]-680)/2-LEFT},
-                       {"type":"Animator","controller":"EndDayCanvas"}]
+                       {"type":"Animator","controller":"EndDayCanvas"},{"type":"KeyboardChoices"}]
 SLIDE=1080
 def end_day_controller(parts):
     def clip(length, keys, backdrop):

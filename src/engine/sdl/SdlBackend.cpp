@@ -32,7 +32,19 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Delete;
         case SDLK_BACKSPACE:
             return Key::Backspace;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         default:
+            if (code >= SDLK_1 && code <= SDLK_9)
+                return DigitKey(static_cast<int>(code - SDLK_1) + 1);
+            if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+                return DigitKey(static_cast<int>(code - SDLK_KP_1) + 1);
             return std::nullopt;
     }
 }

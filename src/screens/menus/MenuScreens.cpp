@@ -22,10 +22,12 @@
 #include "screens/menus/HelpButton.h"
 #include "screens/menus/HolidayContentManager.h"
 #include "screens/menus/InfiniteModeWindowCanvas.h"
+#include "screens/menus/KeyboardChoices.h"
 #include "screens/menus/LocalizationCanvas.h"
 #include "screens/menus/MainMenuManager.h"
 #include "screens/menus/MusicPlayer.h"
 #include "screens/menus/NewVersionAvailable.h"
+#include "screens/menus/NumberKeyButton.h"
 #include "screens/menus/OptionsWindow.h"
 #include "screens/menus/PreSceneCanvasManager.h"
 #include "screens/menus/PrivacyWindowCanvasManager.h"
@@ -70,6 +72,8 @@ void MenuScreens::Register(engine::ComponentRegistry& registry) {
     registry.Register<ViewCreditsButton>();
     registry.Register<MusicPlayer>();
     registry.Register<DefaultButton>();
+    registry.Register<KeyboardChoices>();
+    registry.Register<NumberKeyButton>();
     registry.Register<PrivacyWindowCanvasManager>();
     registry.Register<NewVersionAvailable>();
     registry.Register<GetTolmarWindowCanvas>();

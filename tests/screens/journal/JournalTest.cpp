@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "rules/ShopManager.h"
+#include "screens/KeyboardSteps.h"
 #include "screens/journal/AdList.h"
 #include "screens/journal/DummyAdAsset.h"
 #include "screens/journal/EmployeeAdAsset.h"
@@ -196,6 +197,27 @@ TEST_F(JournalTest, HiringNeedsTheWholeCostAndTheAnsweredAdTakesNoMorePresses) {
     EXPECT_EQ(OpenCount("GenericWindowCanvas"), 1) << "the congratulation";
     EXPECT_TRUE(Shown(ad + "/XText"));
     EXPECT_FALSE(Click(ad + "/AdButton")) << "an answered ad has nothing to press";
+}
+
+TEST_F(JournalTest, TheArrowsChooseAnAdAndReturnOpensItButHiresOnlyWhenTheHireIsChosen) {
+    using test::ChooseWithArrows;
+    const std::string ad = SlotOf<EmployeeAdAsset>();
+    ASSERT_FALSE(ad.empty());
+    driver.Game().InitializeCash(1'000'000);
+    auto& engine = driver.GetEngine();
+    auto press = [this](engine::Key key) {
+        driver.Backend().PressKey(key);
+        driver.Backend().StepFor(0.5);
+    };
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), Find(ad + "/AdButton")->Path()));
+    press(engine::Key::Return);
+    ASSERT_EQ(OpenCount("EmployeeHireWindowCanvas"), 1);
+    press(engine::Key::Return);
+    EXPECT_EQ(OpenCount("EmployeeHireWindowCanvas"), 1) << "Return alone answers nothing";
+    EXPECT_EQ(rules::ShopManager::Instance()->TotalEmployeeCount(), 0);
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), HIRE + "OkButton"));
+    press(engine::Key::Return);
+    EXPECT_EQ(rules::ShopManager::Instance()->TotalEmployeeCount(), 1);
 }
 
 TEST_F(JournalTest, AnEmployeeOfAKindAlreadyFullShowsTheWarningAndKeepsTheHireWindow) {

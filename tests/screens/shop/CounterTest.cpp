@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/Platform.h"
 #include "data/EmployeeTypeMethods.h"
+#include "data/Platform.h"
 #include "data/RandomStream.h"
 #include "data/Utils.h"
 #include "day/CustomerFigure.h"
@@ -11,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "rules/TradeService.h"
+#include "screens/KeyboardSteps.h"
 #include "screens/shop/CounterOfferDisplay.h"
 #include "screens/shop/NPCBaloon.h"
 #include "screens/shop/NPCBaloonButton.h"
@@ -216,6 +217,21 @@ TEST_F(CounterTest, TwoPressesInOneFrameRunOnlyTheFirstAnswer) {
     EXPECT_FALSE(driver.GetEngine().Scene().FindObjectsWithTag("Closable").empty()) << "the scanner opened";
     EXPECT_EQ(day::NPCQueue::Instance()->VisibleCustomerQueue().front()->Info().get(), &Visit())
         << "the customer is still at the counter";
+}
+
+TEST_F(CounterTest, TheNumberKeysAnswerFromTheTopAndTheArrowsWithReturnCloseTheScanner) {
+    ASSERT_EQ(Label(0), text::TextManager::LetsSee());
+    driver.Backend().PressKey(engine::Key::Digit1);
+    driver.Backend().StepFor(1);
+    ASSERT_NE(Scanner(), nullptr) << "1 is the top answer";
+    const data::NPCAssetInfo* visit = &Visit();
+    driver.Backend().PressKey(engine::Key::Digit2);
+    driver.Backend().StepFor(1);
+    EXPECT_EQ(&Visit(), visit) << "the answers under the scanner take no key";
+    ASSERT_TRUE(test::ChooseWithArrows(driver.GetEngine(), driver.Backend(), "ScanWindowCanvas/OkButton"));
+    driver.Backend().PressKey(engine::Key::Return);
+    driver.Backend().StepFor(1);
+    EXPECT_EQ(Scanner(), nullptr);
 }
 
 TEST_F(CounterTest, AnExposedFakeIsDiscountedOncePerVisitAndStaysKnownWhenHeComesBack) {
