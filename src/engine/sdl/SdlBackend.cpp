@@ -83,7 +83,7 @@ void SdlBackend::OpenWindow() {
         Fail("No renderer");
     SDL_SetWindowMinimumSize(window_, MINIMUM_WIDTH, MINIMUM_HEIGHT);
     SDL_StartTextInput();
-    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_);
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_, onWindowSurface_);
 }
 
 void SdlBackend::OpenWindowForFirstFrame() {
