@@ -88,6 +88,14 @@ void EndRun(engine::Engine& engine) {
 /// Builds the engine over the packaged data and runs the window until the player quits.
 void Play(const RunOptions& options) {
     engine::Engine engine;
+    // SDL's start-up may fork (D-Bus autolaunch): no thread of ours may be running then, or the
+    // child can inherit a held allocator lock. It comes first, so that the window's slow parts
+    // start while the rest of the game is set up.
+    engine::sdl::SdlBackend backend(
+        engine, {.width = options.width, .height = options.height, .window = true, .audio = true});
+    // The player's settings live in their file for the whole run, before anything reads one.
+    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
+    storage::ScopedPreferenceStore installed(preferences);
     day::DayRegistry::Register(engine.Registry());
     services::PlatformServices platformServices;
     day::RemoteHolidaySource holidays;
@@ -107,11 +115,7 @@ void Play(const RunOptions& options) {
     // Pictures are read while a scene is built, before its managers wake: point the engine at the
     // platform's bundles first.
     engine.Assets().SetRoot(storage::AssetBundleManager::GetAssetBundlePath());
-    // SDL's start-up may fork (D-Bus autolaunch): no thread of ours may be running then, or the
-    // child can inherit a held allocator lock. The language's texts are then read while the
-    // window opens.
-    engine::sdl::SdlBackend backend(
-        engine, {.width = options.width, .height = options.height, .window = true, .audio = true});
+    // The language's texts are read while the window opens.
     text::LocalizationService::ReadAhead();
     auto documents = std::async(std::launch::async, [] {
         return engine::DocumentLibrary::ReadFolder(storage::PackagedData::Folder() / "scenes");
@@ -210,9 +214,6 @@ int main(int argc, char** argv) {
         data::Log::Write(static_cast<data::LogLevel>(level), message);
     });
     data::Log::Info("Korvastelle starting on platform " + platform);
-    // The player's settings live in their file for the whole run, before anything reads one.
-    storage::FilePreferenceStore preferences(storage::FilePreferenceStore::DefaultFolder());
-    storage::ScopedPreferenceStore installed(preferences);
     int status = 0;
     try {
         Play(options);

@@ -92,6 +92,12 @@ PictureLoader::Decoded PictureLoader::Take(const Sprite& sprite, int width, int 
     return decoded;
 }
 
+void PictureLoader::Keep(const Sprite& sprite, int width, int height, SDL_Surface* surface) {
+    Decoded& kept = decoded_[Key(sprite, width, height)];
+    SDL_FreeSurface(kept.surface);
+    kept = {surface, {}};
+}
+
 void PictureLoader::FinishAhead() {
     if (ahead_.valid())
         decoded_.merge(ahead_.get());

@@ -38,6 +38,8 @@ public:
     /// The picture decoded ahead, waiting for the loader if it is still at work; decoded now
     /// when it was not asked for ahead.
     Decoded Take(const Sprite& sprite, int width, int height);
+    /// Takes pixels back from a taker that is done with them, for the next one to take.
+    void Keep(const Sprite& sprite, int width, int height, SDL_Surface* surface);
 
 private:
     using Batch = std::map<std::string, Decoded>;

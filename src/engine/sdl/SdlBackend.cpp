@@ -69,6 +69,8 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 }  // namespace
 
 void SdlBackend::OpenWindow() {
+    if (loadingGl_.valid())
+        glLoaded_ = loadingGl_.get();
     // The window's own surface is a plain image, not a texture of the accelerated renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
@@ -93,7 +95,7 @@ void SdlBackend::OpenWindow() {
         Fail("No renderer");
     SDL_SetWindowMinimumSize(window_, MINIMUM_WIDTH, MINIMUM_HEIGHT);
     SDL_StartTextInput();
-    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_);
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_, pictures_, onWindowSurface_);
 }
 
 void SdlBackend::OpenWindowForFirstFrame() {
@@ -121,6 +123,16 @@ void SdlBackend::LeaveWindowSurface() {
     ReadScreenSize();
 }
 
+void SdlBackend::LoadGlAhead() {
+    // SDL's start-up, which may fork, is over: the thread cannot be caught in it.
+    loadingGl_ = std::async(std::launch::async, [] {
+        const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+        // The thread is not one of SDL's: SDL's own memory for it (the error text) goes with it.
+        SDL_TLSCleanup();
+        return loaded;
+    });
+}
+
 SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (options_.window) {
@@ -135,6 +147,7 @@ SdlBackend::SdlBackend(Engine& engine, Options options) : engine_(engine), optio
                                      "\", which shows no window");
         if (options_.width <= 0 || options_.height <= 0)
             FitToDesktop();
+        LoadGlAhead();
         fonts_ = std::make_unique<TtfFonts>();
     } else {
         surface_ =
@@ -169,6 +182,10 @@ SdlBackend::~SdlBackend() {
         SDL_FreeSurface(surface_);
     if (window_)
         SDL_DestroyWindow(window_);
+    if (loadingGl_.valid())
+        glLoaded_ = loadingGl_.get();
+    if (glLoaded_)
+        SDL_GL_UnloadLibrary();
     if (videoStarted_)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -65,6 +65,9 @@ private:
     /// Opening the window takes long: the pictures the first frame draws are decoded meanwhile.
     void OpenWindowForFirstFrame();
     void OpenWindowRenderer();
+    /// Loading OpenGL takes long where it is drawn in software (its compiler loads with it): it
+    /// loads on a thread while the first scene is built, and the window waits for it.
+    void LoadGlAhead();
     /// From the software renderer of the first frame to the window's own renderer.
     void LeaveWindowSurface();
     void PollEvents();
@@ -93,6 +96,8 @@ private:
     bool firstFrameShown_ = false;
     // Opening the sound device takes long: it opens beside the first frames.
     std::future<std::unique_ptr<AudioDevice>> openingAudio_;
+    std::future<bool> loadingGl_;
+    bool glLoaded_ = false;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     bool quit_ = false;

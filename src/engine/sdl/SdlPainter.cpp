@@ -63,7 +63,9 @@ SdlPainter::Cached* SdlPainter::SpriteTexture(const Sprite& sprite, int width, i
     PictureLoader::Decoded decoded = pictures_.Take(sprite, width, height);
     SDL_Texture* texture =
         decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
-    if (decoded.surface)
+    if (texture && handsBackPictures_)
+        pictures_.Keep(sprite, width, height, decoded.surface);
+    else if (decoded.surface)
         SDL_FreeSurface(decoded.surface);
     if (!texture) {
         failed_[key] = true;

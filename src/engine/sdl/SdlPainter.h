@@ -20,8 +20,11 @@ class SdlPainter : public Painter {
 public:
     static constexpr int UNUSED_FRAMES_KEPT = 120;
 
-    SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, PictureLoader& pictures)
-        : renderer_(renderer), fonts_(fonts), pictures_(pictures) {}
+    /// A painter soon replaced by another renderer's hands the pictures it took back to the
+    /// loader, so that its successor does not decode them again.
+    SdlPainter(SDL_Renderer* renderer, TtfFonts& fonts, PictureLoader& pictures,
+               bool handsBackPictures = false)
+        : renderer_(renderer), fonts_(fonts), pictures_(pictures), handsBackPictures_(handsBackPictures) {}
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -48,6 +51,7 @@ private:
     SDL_Renderer* renderer_;
     TtfFonts& fonts_;
     PictureLoader& pictures_;
+    bool handsBackPictures_;
     std::unordered_map<std::string, Cached> textures_;
     std::unordered_map<std::string, bool> failed_;  // pictures that cannot load, logged once
     std::uint64_t frame_ = 0;
