@@ -29,6 +29,7 @@ FIELD = TRADE + "CounterOfferDisplay/InputField"
 SCANNER = "ScanWindowCanvas"
 END_TRADE = "EndTradeWindowCanvas"
 END_DAY = "Canvas/EndDayCanvas/ContinueButton"
+ARRIVAL = "At the counter: "
 # Where the cash widget writes its difference, on the 1920x1080 reference.
 CASH_DIFFERENCE = (250, 880, 340, 110)
 BURST = 4
@@ -133,12 +134,14 @@ def answer(game, position, key, timeout=20):
 
 def press(game, path):
     """Presses an answer until it pops out: a press that comes before the new answers have settled
-    is ignored by the balloon, as it should be, so the player presses again."""
+    is ignored by the balloon, as it should be, so the player presses again. On a slow game the
+    next customer's answers can pop in before a settled screen shows none: the log says so."""
     for _ in range(4):
+        arrivals = game.log().count(ARRIVAL)
         game.click(path)
         try:
-            game.wait("the answers popped out", lambda d: not any(b["path"] == path and shown(b)
-                                                                  for b in d["buttons"]), timeout=3)
+            game.wait("the answers popped out", lambda d: game.log().count(ARRIVAL) > arrivals or not any(
+                b["path"] == path and shown(b) for b in d["buttons"]), timeout=3)
             return
         except Failure:
             pass
