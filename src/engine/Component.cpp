@@ -5,6 +5,7 @@
 #include "engine/ExceptionBarrier.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/SceneGraph.h"
 
 namespace korv::engine {
 
@@ -113,6 +114,7 @@ void Component::SetLive(bool live) {
     if (live_ == live || (live && destroyed_))
         return;
     live_ = live;
+    owner_->Scene().Changed();
     if (live) {
         ExceptionBarrier::Run([this] { return "OnEnable of " + DebugName(); }, [this] { OnEnable(); });
     } else {

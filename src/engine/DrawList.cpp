@@ -15,8 +15,8 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
     generation_ = scene.Generation();
     struct Root {
         GameObject* object;
+        Canvas* canvas;
         int order;
-        std::size_t index;
     };
     std::vector<Root> roots;
     for (std::size_t i = 0; i < scene.Roots().size(); ++i) {
@@ -24,14 +24,14 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
         if (!root.ActiveSelf())
             continue;
         Canvas* canvas = root.GetComponent<Canvas>();
-        roots.push_back({&root, canvas ? canvas->SortingOrder() : 0, i});
+        roots.push_back({&root, canvas, canvas ? canvas->SortingOrder() : 0});
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.order < b.order; });
     Rect screenRect{0, 0, screen.x, screen.y};
     for (const Root& root : roots) {
         // A root without a canvas is laid out like a canvas that follows the width.
-        Canvas* canvas = root.object->GetComponent<Canvas>();
+        Canvas* canvas = root.canvas;
         float factor = canvas ? canvas->ScaleFactor(screen)
                               : Canvas::ScaleFactor(screen, Canvas::REFERENCE_RESOLUTION, 0);
         Transform& t = root.object->GetTransform();

@@ -123,6 +123,10 @@ void Engine::RemoveSceneLoadedListener(int handle) {
 }
 
 void Engine::CollectLive() {
+    // Most frames change nothing that the walk meets: the last list still holds.
+    if (liveChanges_ == scene_.Changes())
+        return;
+    liveChanges_ = scene_.Changes();
     live_.clear();
     scene_.ForEachActive([this](GameObject& object) {
         for (const auto& c : object.Components())

@@ -106,6 +106,7 @@ private:
     SceneGraph scene_{*this};
     ScreenCapture captures_;
     std::vector<Component*> live_;
+    std::uint64_t liveChanges_ = ~std::uint64_t{0};
     const Document* pendingScene_ = nullptr;
     std::string activeScene_;
     std::vector<std::pair<int, SceneLoadedListener>> sceneLoadedListeners_;

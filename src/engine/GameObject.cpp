@@ -25,6 +25,7 @@ void GameObject::SetActive(bool active) {
         return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    scene_.Changed();
     if (parentActive && !scene_.Building())
         PropagateActive(active);
 }
@@ -103,6 +104,8 @@ void GameObject::SetSiblingIndex(int index) {
         return;
     int from = static_cast<int>(at - list.begin());
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from != to)
+        scene_.Changed();
     if (from < to)
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from)
@@ -137,6 +140,7 @@ Component& GameObject::AddComponent(const ComponentType& type) {
     component->type_ = &type;
     Component& added = *component;
     components_.push_back(std::move(component));
+    scene_.Changed();
     if (!scene_.Building() && ActiveInHierarchy()) {
         added.RunAwake();
         added.SetLive(added.enabled_);

@@ -17,6 +17,7 @@ GameObject& SceneGraph::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, parent, std::move(name), nextCreationIndex_++);
     GameObject& created = *object;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    Changed();
     return created;
 }
 
@@ -78,6 +79,7 @@ void SceneGraph::Flush() {
             auto& list = component->owner_->components_;
             std::erase_if(list, [component](const auto& c) { return c.get() == component; });
             ++generation_;
+            Changed();
         }
         auto objects = std::move(doomedObjects_);
         doomedObjects_.clear();
@@ -103,6 +105,7 @@ void SceneGraph::DestroyNow(std::vector<std::unique_ptr<GameObject>>& siblings, 
     if (it != siblings.end())
         siblings.erase(it);
     ++generation_;
+    Changed();
 }
 
 void SceneGraph::Retire(GameObject& object) {
@@ -131,6 +134,7 @@ void SceneGraph::Discard(GameObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase_if(siblings, [&object](const auto& o) { return o.get() == &object; });
     ++generation_;
+    Changed();
 }
 
 void SceneGraph::BeginBuild() {

@@ -59,6 +59,9 @@ public:
     /// Counts destructions, so that anyone holding raw pointers from an earlier walk knows
     /// when they may have gone stale.
     std::uint64_t Generation() const { return generation_; }
+    /// Counts changes of what a walk of the active tree meets (objects, their order, active
+    /// flags, components and which are live), so that a walk's result can be kept until the next.
+    std::uint64_t Changes() const { return changes_; }
 
     /// Removes at once an object tree that never woke (a document that failed half-way).
     void Discard(GameObject& object);
@@ -70,7 +73,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
 
+    void Changed() { ++changes_; }
     template <class Visit>
     static void VisitActive(GameObject& object, Visit& visit);
     void Wake(GameObject& object);
@@ -83,6 +88,7 @@ private:
     std::vector<Handle<Component>> doomedComponents_;
     std::uint64_t nextCreationIndex_ = 1;
     std::uint64_t generation_ = 0;
+    std::uint64_t changes_ = 0;
     int buildDepth_ = 0;
 };
 

@@ -42,7 +42,8 @@ bool SameWidth(float a, float b) {
 void Text::Prepare(const FontMetrics& metrics, Vec2 localSize) {
     float width = wrap_ ? localSize.x : 0;
     Color color = GetColor();
-    if (text_ == laidOutText_ && SameWidth(width, laidOutWidth_) && fontSize_ == laidOutSize_) {
+    if (text_ == laidOutText_ && SameWidth(width, laidOutWidth_) && fontSize_ == laidOutSize_ &&
+        bold_ == laidOutBold_ && rich_ == laidOutRich_) {
         if (color == laidOutColor_)
             return;
         // Without colour tags every run has the text's colour, and colour neither measures nor
@@ -61,6 +62,8 @@ void Text::Prepare(const FontMetrics& metrics, Vec2 localSize) {
     laidOutWidth_ = width;
     laidOutColor_ = color;
     laidOutSize_ = fontSize_;
+    laidOutBold_ = bold_;
+    laidOutRich_ = rich_;
 }
 
 float Text::PreferredHeight(const FontMetrics& metrics, float width) const {

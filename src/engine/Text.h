@@ -62,6 +62,8 @@ private:
     float laidOutWidth_ = -1;
     Color laidOutColor_;
     float laidOutSize_ = 0;
+    bool laidOutBold_ = false;
+    bool laidOutRich_ = true;
 };
 
 }  // namespace korv::engine

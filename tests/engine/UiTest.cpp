@@ -157,6 +157,38 @@ TEST_F(UiTest, ATextWhoseColourChangesPaintsTheNewColourAndItsTaggedRunsKeepThei
     }
 }
 
+/// Each run of text as last painted, with whether it was bold.
+struct TextRuns : Painter {
+    std::map<std::string, bool> bold;
+    void FillRect(const Rect&, const Color&, const Rect&) override {}
+    void DrawSprite(const Sprite&, const Rect&, const Color&, bool, const Rect&) override {}
+    void DrawText(std::string_view text, Vec2, float, bool isBold, const Color&, float, const Color&,
+                  const Rect&) override {
+        bold[std::string(text)] = isBold;
+    }
+};
+
+TEST_F(UiTest, ATextLaidOutAgainWhenItsBoldOrRichTextFlagChanges) {
+    auto painted = [this] {
+        headless.Step();
+        TextRuns runs;
+        engine.Layout().Paint(runs);
+        return runs.bold;
+    };
+    At<Text>("Canvas/Price/Hint").SetBold(true);
+    EXPECT_TRUE(painted()["price"]);
+    At<Text>("Canvas/Price/Hint").SetBold(false);
+    EXPECT_FALSE(painted()["price"]);
+    auto tagsShown = [](const std::map<std::string, bool>& runs) {
+        return std::any_of(runs.begin(), runs.end(),
+                           [](const auto& run) { return run.first.find("<b>") != std::string::npos; });
+    };
+    At<Text>("Canvas/Button/Label").SetRichText(false);
+    EXPECT_TRUE(tagsShown(painted()));
+    At<Text>("Canvas/Button/Label").SetRichText(true);
+    EXPECT_FALSE(tagsShown(painted()));
+}
+
 TEST_F(UiTest, AWindowBlocksWhatLiesUnderItAndTheBackKeyClosesTheLastOne) {
     GameObject* first = engine.Instantiate("Window");
     GameObject* second = engine.Instantiate("Window");
