@@ -33,8 +33,10 @@ def window(w, h, title_band, note):
         s.rect(inset, inset + title_band - 20, iw, 20, P.WOOD)
         s.line(inset, inset + title_band, inset + iw, inset + title_band, P.WOOD_DARK, P.OUTLINE_THIN)
         s.path(rr(inset + 12, inset + 8, iw - 24, 14, 7), P.LIGHT, fill_opacity=0.3)
-    # The sheen of the light on the frame's top-left edge.
-    s.path(f"M{m + 10} {h * 0.5} V{m + P.RADIUS_WINDOW} Q{m + 2} {m + 2} {m + P.RADIUS_WINDOW} {m + 2} H{w * 0.55}",
+    # The sheen of the light along the frame's lit edges, the whole left side and the whole top,
+    # from corner to corner, just inside the outline.
+    r, e = P.RADIUS_WINDOW, m + 4
+    s.path(f"M{e} {h - m - 10 - r} V{m + r} Q{e} {e} {m + r} {e} H{w - m - 8 - r}",
            "none", P.LIGHT, 4, stroke_opacity=0.4, stroke_linecap="round")
     for x, y in ((inset - 10, inset - 10), (w - inset - 8, inset - 10), (inset - 10, h - inset - 20),
                  (w - inset - 8, h - inset - 20)):

@@ -21,8 +21,8 @@ LOT_W, LOT_H = 700, 740
 PANEL_X, PANEL_W = 780, 680
 
 
-def value(name, rect, size, color=P.INK, align="middleCenter", bold=True):
-    return node(name, rect, [text(size, color, align, bold)])
+def value(name, rect, size, color=P.INK, align="middleCenter", bold=True, outline=0):
+    return node(name, rect, [text(size, color, align, bold, outline=outline)])
 
 
 def item_picture(name, rect, storage):
@@ -39,8 +39,11 @@ def item_picture(name, rect, storage):
 def single_lot():
     card = node("Card", at(0, 0, LOT_W, LOT_H), [image("AuctionCard", bundle="auction", hit=False)])
     picture = node("Image", at(170, 50, 360, 360), [image(color="#FFFFFF", hit=False, preserve=True)])
-    description = value("Text", at(40, 430, LOT_W - 80, LOT_H - 470), P.TYPE_SMALL, P.LIGHT, bold=False)
-    return node("ItemDetails", at(40, 40, LOT_W, LOT_H), [], [card, picture, description])
+    # The description's rarity and condition colours read on paper, in ink, as on the lots' cards;
+    # the light ones held by the ink's thin edge.
+    paper = node("Paper", at(24, 418, LOT_W - 48, LOT_H - 442), [image("PanelPaper", hit=False)])
+    description = value("Text", at(44, 432, LOT_W - 88, LOT_H - 470), P.TYPE_SMALL, bold=False, outline=1)
+    return node("ItemDetails", at(40, 40, LOT_W, LOT_H), [], [card, picture, paper, description])
 
 
 def storage_lot():

@@ -277,8 +277,10 @@ def balloon():
         {"type": "AudioSource"},
     ], [
         obj("Text", at(50, 18, BALLOON_W - 100, 160), [text(34, "middleCenter")]),
+        # The customer's red or green role (or a story character's orange name) sits on the dark
+        # strip, edged in chalk as on the trade sheet, so that neither colour sinks into it.
         obj("BuyerSeller", at(-330, 8, 320, 64), [image("PanelDark", raycast=False)], [
-            obj("Label", at(12, 4, 296, 56), [text(30, bold=True, color=PAPER)])]),
+            obj("Label", at(12, 4, 296, 56), [text(30, bold=True, color=PAPER, outline=CHALK)])]),
         obj("NPCBaloonButtons", centred(0, 0, 0, 0), [], buttons),
     ])
     root["rect"]["scale"] = [0, 0]
@@ -338,11 +340,13 @@ def sheet():
     """The item board of the shop's district, with the item's details in chalk or on the screen:
     drawn at its picture's own aspect (420x300, 6:5 larger), the lines inside its text area."""
     w, h = SHEET_SIZE
-    # The customer's role comes in its own red or green, which the dark board swallows: a chalk
-    # edge around the letters keeps either readable there.
+    # The customer's role, the rarity and the condition come in their own colours, which the dark
+    # board swallows (the rarity's pure blue above all): a chalk edge around the letters keeps
+    # each readable there.
     lines = [obj("What", at(38, 34, 424, 38), [text(26, "middleLeft", color=CHALK, bold=True, outline=CHALK)])]
     for i, name in enumerate(["Rarity", "Conditions", "EstValue", "Paid"]):
-        lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK)]))
+        edge = CHALK if name in ("Rarity", "Conditions") else None
+        lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK, outline=edge)]))
     root = obj("ItemDetails", centred(SHEET_OUT_X, SHEET_Y, w, h), [
         image(color="#FFFFFF", raycast=False) | {"sprite": sprite("ItemBoardChalk", "shops")},
         {"type": "ItemDetails", "displaySound": {"bundle": "sounds", "clip": "display"}},
