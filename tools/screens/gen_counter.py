@@ -342,11 +342,10 @@ def sheet():
     w, h = SHEET_SIZE
     # The customer's role, the rarity and the condition come in their own colours, which the dark
     # board swallows (the rarity's pure blue above all): a chalk edge around the letters keeps
-    # each readable there.
+    # each readable there, and every line wears it so that the board reads in one hand.
     lines = [obj("What", at(38, 34, 424, 38), [text(26, "middleLeft", color=CHALK, bold=True, outline=CHALK)])]
     for i, name in enumerate(["Rarity", "Conditions", "EstValue", "Paid"]):
-        edge = CHALK if name in ("Rarity", "Conditions") else None
-        lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK, outline=edge)]))
+        lines.append(obj(name, at(38, 74 + i * 34, 424, 34), [text(24, "middleLeft", color=CHALK, outline=CHALK)]))
     root = obj("ItemDetails", centred(SHEET_OUT_X, SHEET_Y, w, h), [
         image(color="#FFFFFF", raycast=False) | {"sprite": sprite("ItemBoardChalk", "shops")},
         {"type": "ItemDetails", "displaySound": {"bundle": "sounds", "clip": "display"}},
