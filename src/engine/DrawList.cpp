@@ -67,15 +67,17 @@ void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScal
     t.screenScale = {std::fabs(scale.x), std::fabs(scale.y)};
     bool flip = scale.x < 0;
     bool masked = false;
-    for (const auto& c : object.Components()) {
-        if (auto* g = ComponentAs<Graphic>(c.get())) {
-            if (g->IsActiveAndEnabled()) {
-                g->Prepare(metrics, size);
-                items_.push_back({g, &object, rect, t.screenScale, clip, flip});
+    if (object.DrawsAnything()) {
+        for (const auto& c : object.Components()) {
+            if (auto* g = ComponentAs<Graphic>(c.get())) {
+                if (g->IsActiveAndEnabled()) {
+                    g->Prepare(metrics, size);
+                    items_.push_back({g, &object, rect, t.screenScale, clip, flip});
+                }
+            } else if (!masked && ComponentAs<RectMask>(c.get())) {
+                // A mask being destroyed no longer clips; few objects have one, so only they ask.
+                masked = object.GetComponent<RectMask>() != nullptr;
             }
-        } else if (!masked && ComponentAs<RectMask>(c.get())) {
-            // A mask being destroyed no longer clips; few objects have one, so only they ask.
-            masked = object.GetComponent<RectMask>() != nullptr;
         }
     }
     if (masked)

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/Graphic.h"
+#include "engine/RectMask.h"
 #include "engine/SceneGraph.h"
 
 namespace korv::engine {
@@ -134,12 +136,28 @@ bool GameObject::KeptAcrossLoads() const {
     return o->keptAcrossLoads_;
 }
 
+bool GameObject::Draws(Component& component) {
+    return ComponentAs<Graphic>(&component) || ComponentAs<RectMask>(&component);
+}
+
+void GameObject::EraseComponent(const Component& component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&component](const auto& c) { return c.get() == &component; });
+    if (it == components_.end())
+        return;
+    if (Draws(**it))
+        --drawingComponents_;
+    components_.erase(it);
+}
+
 Component& GameObject::AddComponent(const ComponentType& type) {
     std::unique_ptr<Component> component = type.Create();
     component->owner_ = this;
     component->type_ = &type;
     Component& added = *component;
     components_.push_back(std::move(component));
+    if (Draws(added))
+        ++drawingComponents_;
     scene_.Changed();
     if (!scene_.Building() && ActiveInHierarchy()) {
         added.RunAwake();

@@ -63,6 +63,9 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     Component& AddComponent(const ComponentType& type);
+    /// Graphics and masks among the components: most objects have none, and layout skips
+    /// their components.
+    bool DrawsAnything() const { return drawingComponents_ > 0; }
     template <class T>
     T& AddComponent() {
         return static_cast<T&>(AddComponent(ComponentType::Of<T>()));
@@ -89,6 +92,8 @@ private:
 
     int CallOnTree(std::string_view handler, const Argument& argument, bool descend);
     void PropagateActive(bool active);
+    void EraseComponent(const Component& component);
+    static bool Draws(Component& component);
     template <class T, class Visit>
     bool Walk(bool includeInactive, Visit& visit) const;
 
@@ -103,6 +108,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int drawingComponents_ = 0;
 };
 
 template <class T>

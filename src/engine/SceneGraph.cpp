@@ -76,8 +76,7 @@ void SceneGraph::Flush() {
             if (!component || component->destroyed_)
                 continue;
             component->RunDestroy();
-            auto& list = component->owner_->components_;
-            std::erase_if(list, [component](const auto& c) { return c.get() == component; });
+            component->owner_->EraseComponent(*component);
             ++generation_;
             Changed();
         }
