@@ -31,6 +31,10 @@ public:
     void SetColor(Color color) { color_ = color; }
     void SetAlpha(float alpha) { color_.a = alpha; }
     void SetTint(Color tint) { tint_ = tint; }
+    /// A control chosen with the keyboard: its graphic wears a ring, as a tint alone can vanish
+    /// on a picture of the same hue.
+    bool Ringed() const { return ringed_; }
+    void SetRinged(bool ringed) { ringed_ = ringed; }
     Color EffectiveColor() const { return color_ * tint_; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool hit) { raycastTarget_ = hit; }
@@ -43,6 +47,7 @@ private:
     Color color_;
     Color tint_;
     bool raycastTarget_ = true;
+    bool ringed_ = false;
 };
 
 }  // namespace korv::engine

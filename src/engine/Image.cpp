@@ -34,7 +34,14 @@ void Image::SetNativeSize() {
 
 void Image::Paint(Painter& painter, const DrawItem& item) const {
     if (!sprite_)
-        return painter.FillRect(item.rect, EffectiveColor(), item.clip);
+        painter.FillRect(item.rect, EffectiveColor(), item.clip);
+    else
+        PaintSprite(painter, item);
+    if (Ringed())
+        PaintRing(painter, item);
+}
+
+void Image::PaintSprite(Painter& painter, const DrawItem& item) const {
     Rect rect = item.rect;
     if (preserveAspect_ && sprite_->size.x > 0 && sprite_->size.y > 0) {
         float fit = std::min(rect.width / sprite_->size.x, rect.height / sprite_->size.y);
@@ -42,6 +49,20 @@ void Image::Paint(Painter& painter, const DrawItem& item) const {
         rect = {rect.x + (rect.width - size.x) / 2, rect.y + (rect.height - size.y) / 2, size.x, size.y};
     }
     painter.DrawSprite(*sprite_, rect, EffectiveColor(), item.flipX, item.clip);
+}
+
+void Image::PaintRing(Painter& painter, const DrawItem& item) const {
+    const Rect& r = item.rect;
+    const float width = std::max(3.0f, RING_WIDTH * item.scale.y);
+    const float gap = width / 2;
+    const Rect outer{r.x - gap - width, r.y - gap - width, r.width + 2 * (gap + width),
+                     r.height + 2 * (gap + width)};
+    const Rect sides[] = {{outer.x, outer.y, outer.width, width},
+                          {outer.x, outer.y + outer.height - width, outer.width, width},
+                          {outer.x, outer.y + width, width, outer.height - 2 * width},
+                          {outer.x + outer.width - width, outer.y + width, width, outer.height - 2 * width}};
+    for (const Rect& side : sides)
+        painter.FillRect(side, RING_COLOR, item.clip);
 }
 
 }  // namespace korv::engine

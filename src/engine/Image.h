@@ -34,6 +34,12 @@ public:
     void Paint(Painter& painter, const DrawItem& item) const override;
 
 private:
+    // The keyboard's ring: in reference units, at least three pixels wide, in the kit's light brass.
+    static constexpr float RING_WIDTH = 4;
+    static constexpr Color RING_COLOR{1.0f, 0.86f, 0.35f, 1};
+
+    void PaintSprite(Painter& painter, const DrawItem& item) const;
+    void PaintRing(Painter& painter, const DrawItem& item) const;
     void SetSpriteRef(SpriteRef ref) { sprite_ = std::move(ref.sprite); }
 
     SpritePtr sprite_;

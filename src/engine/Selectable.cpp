@@ -43,11 +43,14 @@ void Selectable::OnPointerUp(Vec2) {
 }
 
 void Selectable::ApplyTint() {
-    if (Graphic* graphic = targetGraphic_.Get())
-        graphic->SetTint(!interactable_ ? disabledColor_
-                         : pressed_     ? pressedColor_
-                         : highlighted_ ? highlightedColor_
-                                        : Color{});
+    Graphic* graphic = targetGraphic_.Get();
+    if (!graphic)
+        return;
+    graphic->SetTint(!interactable_ ? disabledColor_
+                     : pressed_     ? pressedColor_
+                     : highlighted_ ? highlightedColor_
+                                    : Color{});
+    graphic->SetRinged(highlighted_ && interactable_);
 }
 
 }  // namespace korv::engine

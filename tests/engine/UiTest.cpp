@@ -189,6 +189,41 @@ TEST_F(UiTest, ATextLaidOutAgainWhenItsBoldOrRichTextFlagChanges) {
     EXPECT_FALSE(tagsShown(painted()));
 }
 
+/// The rectangles filled with one colour.
+struct Fills : Painter {
+    Color wanted;
+    std::vector<Rect> rects;
+    void FillRect(const Rect& rect, const Color& color, const Rect&) override {
+        if (color == wanted)
+            rects.push_back(rect);
+    }
+    void DrawSprite(const Sprite&, const Rect&, const Color&, bool, const Rect&) override {}
+    void DrawText(std::string_view, Vec2, float, bool, const Color&, float, const Color&, const Rect&) override {}
+};
+
+TEST_F(UiTest, AControlChosenWithTheKeyboardWearsARingOutsideItsRectangleUntilItIsLeftOrDisabled) {
+    auto& button = At<Button>("Canvas/Button");
+    auto ring = [this] {
+        headless.Step();
+        Fills fills;
+        fills.wanted = Color{1.0f, 0.86f, 0.35f, 1};
+        engine.Layout().Paint(fills);
+        return fills.rects;
+    };
+    EXPECT_TRUE(ring().empty());
+    button.SetHighlighted(true);
+    const Rect& r = button.Owner().GetTransform().screenRect;
+    const std::vector<Rect> sides = ring();
+    ASSERT_EQ(sides.size(), 4u);
+    for (const Rect& side : sides)
+        EXPECT_FALSE(side.Intersect(r).width > 0 && side.Intersect(r).height > 0) << "the ring covers the control";
+    button.SetInteractable(false);
+    EXPECT_TRUE(ring().empty());
+    button.SetInteractable(true);
+    button.SetHighlighted(false);
+    EXPECT_TRUE(ring().empty());
+}
+
 TEST_F(UiTest, AWindowBlocksWhatLiesUnderItAndTheBackKeyClosesTheLastOne) {
     GameObject* first = engine.Instantiate("Window");
     GameObject* second = engine.Instantiate("Window");
