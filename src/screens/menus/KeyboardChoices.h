@@ -11,7 +11,7 @@
 namespace korv::screens::menus {
 
 /// The arrow keys walk through the shown, interactable buttons, toggles and text fields under the
-/// object it sits on (in the screen's order), tinting the chosen one with the kit's highlight;
+/// object it sits on (in the screen's order), marking the chosen one highlighted (tinted, and ringed);
 /// Return then presses it, as a click would (a text field takes the focus, and its Return ends
 /// the editing). It answers while its window is drawn over every other (or, for a
 /// screen's own choices, while no window is open). Return presses nothing before an arrow has
