@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace korv::engine {
 
@@ -28,6 +29,10 @@ struct Rect {
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < Right() && p.y >= y && p.y < Bottom(); }
     bool Empty() const { return width <= 0 || height <= 0; }
+    /// False for what lies under a parent scaled to nothing: not-a-number or infinite sides.
+    bool Finite() const {
+        return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
+    }
     Rect Intersect(const Rect& o) const {
         float left = std::max(x, o.x), top = std::max(y, o.y);
         float right = std::min(Right(), o.Right()), bottom = std::min(Bottom(), o.Bottom());

@@ -34,8 +34,7 @@ std::pair<const Selectable*, const char*> ControlOf(const GameObject& object) {
 /// A control scaled to nothing (a balloon popped out) has no area, and what lies under it no
 /// finite rectangle at all: nothing there can be seen or pressed.
 bool Pressable(const Rect& r) {
-    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height) &&
-           !r.Empty();
+    return r.Finite() && !r.Empty();
 }
 
 std::string LabelOf(const GameObject& object) {

@@ -1,7 +1,6 @@
 #include "screens/menus/KeyboardChoices.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -51,13 +50,11 @@ bool KeyboardChoices::KeysReach(const engine::GameObject& object) {
 bool KeyboardChoices::Pressable(const engine::Selectable& control) {
     const engine::GameObject& object = control.Owner();
     const engine::Rect& r = object.GetTransform().screenRect;
-    if (!control.TakesPress() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
-        !std::isfinite(r.height) || r.Empty())
+    if (!control.TakesPress() || !r.Finite() || r.Empty())
         return false;
     // What the pointer would hit at the control's middle: a control under a window, a balloon
     // or out of its list's view cannot be pressed with the keys either.
-    const engine::Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
-    for (const engine::GameObject* hit = object.Scene().GetEngine().Layout().Raycast(middle); hit;
+    for (const engine::GameObject* hit = object.Scene().GetEngine().Layout().Raycast(r.Center()); hit;
          hit = hit->Parent())
         if (hit == &object)
             return true;
