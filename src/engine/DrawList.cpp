@@ -39,9 +39,9 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
             // A canvas covers the screen whatever its rect says.
             t.screenRect = screenRect;
             t.screenScale = {factor, factor};
-            for (const auto& c : root.object->Components())
-                if (auto* g = ComponentAs<Graphic>(c.get()); g && g->IsActiveAndEnabled())
-                    items_.push_back({g, root.object, screenRect, t.screenScale, screenRect, false, false});
+            for (Graphic* g : root.object->Graphics())
+                if (g->IsActiveAndEnabled())
+                    items_.emplace_back(g, root.object, screenRect, t.screenScale, screenRect, false, false);
             for (std::size_t i = 0; i < root.object->Children().size(); ++i)
                 Visit(*root.object->Children()[i], screenRect, t.screenScale, screenRect, metrics);
         } else {
@@ -66,21 +66,15 @@ void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScal
     t.screenRect = rect;
     t.screenScale = {std::fabs(scale.x), std::fabs(scale.y)};
     bool flip = scale.x < 0;
-    bool masked = false;
-    if (object.DrawsAnything()) {
-        for (const auto& c : object.Components()) {
-            if (auto* g = ComponentAs<Graphic>(c.get())) {
-                if (g->IsActiveAndEnabled()) {
-                    g->Prepare(metrics, size);
-                    items_.push_back({g, &object, rect, t.screenScale, clip, flip});
-                }
-            } else if (!masked && ComponentAs<RectMask>(c.get())) {
-                // A mask being destroyed no longer clips; few objects have one, so only they ask.
-                masked = object.GetComponent<RectMask>() != nullptr;
-            }
+    for (Graphic* g : object.Graphics()) {
+        if (g->IsActiveAndEnabled()) {
+            g->Prepare(metrics, size);
+            // Built in place: a copy of a stack temporary stalls on its freshly written flags.
+            items_.emplace_back(g, &object, rect, t.screenScale, clip, flip);
         }
     }
-    if (masked)
+    // A mask being destroyed no longer clips.
+    if (object.HasMask() && object.GetComponent<RectMask>())
         clip = clip.Intersect(rect);
     // Children are laid out in the parent's unsigned rectangle; a mirror only flips pictures.
     for (std::size_t i = 0; i < object.Children().size(); ++i)
