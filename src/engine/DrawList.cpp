@@ -13,21 +13,7 @@ namespace korv::engine {
 void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics) {
     items_.clear();
     generation_ = scene.Generation();
-    struct Root {
-        GameObject* object;
-        Canvas* canvas;
-        int order;
-    };
-    std::vector<Root> roots;
-    for (std::size_t i = 0; i < scene.Roots().size(); ++i) {
-        GameObject& root = *scene.Roots()[i];
-        if (!root.ActiveSelf())
-            continue;
-        Canvas* canvas = root.GetComponent<Canvas>();
-        roots.push_back({&root, canvas, canvas ? canvas->SortingOrder() : 0});
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Root& a, const Root& b) { return a.order < b.order; });
+    const std::vector<Root>& roots = RootsInOrder(scene);
     Rect screenRect{0, 0, screen.x, screen.y};
     for (const Root& root : roots) {
         // A root without a canvas is laid out like a canvas that follows the width.
@@ -48,6 +34,29 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
             Visit(*root.object, screenRect, {factor, factor}, screenRect, metrics);
         }
     }
+}
+
+const std::vector<DrawList::Root>& DrawList::RootsInOrder(SceneGraph& scene) {
+    bool reorder = false;
+    if (rootsChanges_ != scene.Changes()) {
+        rootsChanges_ = scene.Changes();
+        roots_.clear();
+        for (const auto& root : scene.Roots())
+            if (root->ActiveSelf())
+                roots_.push_back({root.get(), root->GetComponent<Canvas>(), 0});
+        reorder = true;
+    }
+    for (Root& root : roots_) {
+        int order = root.canvas ? root.canvas->SortingOrder() : 0;
+        reorder |= order != root.order;
+        root.order = order;
+    }
+    if (reorder) {
+        sortedRoots_ = roots_;
+        std::stable_sort(sortedRoots_.begin(), sortedRoots_.end(),
+                         [](const Root& a, const Root& b) { return a.order < b.order; });
+    }
+    return sortedRoots_;
 }
 
 void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScale, Rect clip,
