@@ -98,19 +98,20 @@ private:
     template <class T, class Visit>
     bool Walk(bool includeInactive, Visit& visit) const;
 
+    // What the layout reads of every object every frame comes first, together.
+    Transform transform_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<Graphic*> graphics_;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    bool keptAcrossLoads_ = false;
+    int masks_ = 0;
     SceneGraph& scene_;
     GameObject* parent_;
     std::string name_;
     std::string tag_;
-    bool activeSelf_ = true;
-    bool pendingDestroy_ = false;
-    bool keptAcrossLoads_ = false;
     std::uint64_t creationIndex_;
-    Transform transform_;
-    std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Graphic*> graphics_;
-    int masks_ = 0;
 };
 
 template <class T>
