@@ -9,7 +9,7 @@ namespace korv::engine {
 /// A sound from an asset bundle: its name, its file (WAV or OGG) and its length in seconds.
 struct AudioClip {
     std::string name;
-    std::filesystem::path file;
+    std::filesystem::path file{};
     double seconds = 0;
 };
 

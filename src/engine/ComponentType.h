@@ -24,9 +24,9 @@ class Component;
 /// all arrive here.
 struct HandlerSpec {
     ArgumentKind kind = ArgumentKind::None;
-    std::function<void(Component&, const Argument&)> call;
+    std::function<void(Component&, const Argument&)> call{};
     /// For an enumeration argument: whether a text names a member, checked when a document loads.
-    std::function<bool(const std::string&)> acceptsText;
+    std::function<bool(const std::string&)> acceptsText{};
 };
 
 /// A scene object that a component's code finds by name at run time.

@@ -26,8 +26,8 @@ public:
         enum class Kind { Frame, GameSeconds, RealSeconds, Until, Child };
         Kind kind = Kind::Frame;
         double seconds = 0;
-        std::function<bool()> until;
-        CoroutineHandle child;
+        std::function<bool()> until{};
+        CoroutineHandle child{};
         // Filled by the scheduler once the routine has suspended on the wait.
         bool armed = false;
         std::int64_t armedFrame = 0;

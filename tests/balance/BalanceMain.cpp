@@ -541,7 +541,7 @@ struct Job {
     unsigned seed;
     pid_t pid = 0;
     int pipe = -1;
-    std::string output;
+    std::string output{};
 };
 
 int Median(std::vector<int> values) {

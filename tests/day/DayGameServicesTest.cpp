@@ -42,8 +42,9 @@ TEST(DayGameServicesTest, ASignedInWeekPostsItsAchievementsAndScoresAndTheUnlock
     ASSERT_TRUE(customers);
     EXPECT_GT(customers->steps, 0) << "the week's customers";
     const int earnings = driver.Game().GameStats().GetStats(data::GameStatType::EARNINGS).GameTotal();
-    if (earnings > 0)
+    if (earnings > 0) {
         EXPECT_EQ(local->Score(std::string(GPGSIds::leaderboard_top_grossing_dealers)), earnings);
+    }
 }
 
 }  // namespace

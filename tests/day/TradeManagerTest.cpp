@@ -110,8 +110,9 @@ TEST_F(TradeManagerTest, ASellerIsPaidOnlyWhenTheCashCoversHisPrice) {
         EXPECT_EQ(game.Cash(), shortBy ? price - shortBy : 0);
         EXPECT_EQ(Stat(day.games, GameStatType::DEALS), shortBy ? 0 : 1);
         EXPECT_EQ(Stat(day.games, GameStatType::CUSTOMERS), shortBy ? 0 : 1);
-        if (shortBy)
+        if (shortBy) {
             EXPECT_EQ(day.counter.windowText, text::WindowTexts::NotEnoughMoney());
+        }
         day.counter.windowOpen = false;
     }
 }

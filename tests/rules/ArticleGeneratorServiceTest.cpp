@@ -235,8 +235,9 @@ TEST_F(ArticleGeneratorServiceTest, AuctionScheduleOverFiveWeeks) {
         } else {
             EXPECT_FALSE(auction.has_value()) << "day " << day;
         }
-        if (day < 15)
+        if (day < 15) {
             EXPECT_EQ(Game().NextAuctionBuyDay(), -1);
+        }
     }
     EXPECT_EQ(next, schedule.end());
     EXPECT_TRUE(log.Contains(data::LogLevel::Info, "Setting NextAuctionBuyDay to 16"));

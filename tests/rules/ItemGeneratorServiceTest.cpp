@@ -224,8 +224,8 @@ TEST_F(ItemGeneratorFixture, TheSecondDatingStaysInTheYearsOfTheMaximumRarity) {
     };
     // 1900 to 1999: RARE allows from 1925, UNCOMMON from 1950, COMMON from 1975; slot 1 takes the
     // oldest quarter of what is allowed, where a redraw over the whole row would reach 1900.
-    for (const Case c : {Case{Rarity::RARE, {1925, 1943}}, Case{Rarity::UNCOMMON, {1950, 1962}},
-                         Case{Rarity::COMMON, {1975, 1981}}}) {
+    for (const Case& c : {Case{Rarity::RARE, {1925, 1943}}, Case{Rarity::UNCOMMON, {1950, 1962}},
+                          Case{Rarity::COMMON, {1975, 1981}}}) {
         // quality, rarity (at the maximum), two LEGENDARY features, slot 1, slot 1 again, authenticity
         RangeRecorder random;
         random.values = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};

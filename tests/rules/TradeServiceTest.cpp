@@ -341,10 +341,11 @@ TEST_F(TradeServiceTest, SweepNoPricePassesTheCounterOffer) {
                 std::max(0, static_cast<int>(npc.FinalPrice() * (0.6 + 0.8 * between(0, 100) / 100.0)));
             service.counterOffer(counter);
             const std::string where = "haggle " + std::to_string(haggle) + " " + trade.ToString();
-            if (trade.Deal())
+            if (trade.Deal()) {
                 ASSERT_EQ(trade.Offer(), counter) << where;
-            else if (!trade.NoDeal())
+            } else if (!trade.NoDeal()) {
                 ASSERT_TRUE(seller ? trade.Offer() > counter : trade.Offer() < counter) << where;
+            }
         }
     }
 }

@@ -46,8 +46,9 @@ TEST_F(SceneTextsTest, EveryLabelOfTheLanguageScreenChangesAtEachArrowAndTheMenu
         auto after = LocalizedLabels();
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i)
-            if (before[i] != "Korvastelle" && before[i] != "OK")
+            if (before[i] != "Korvastelle" && before[i] != "OK") {
                 EXPECT_NE(after[i], before[i]) << LocalizationService::Localization() << ": " << after[i];
+            }
         before = after;
     }
     EXPECT_EQ(LocalizationService::Localization(), "English") << "seven presses come round again";

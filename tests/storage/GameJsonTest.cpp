@@ -207,7 +207,7 @@ TEST(GameJsonTest, TextsThatDoNotParseAreRefusedWithTheLibrarysMessage) {
                              "{\"language\":\"\xFF\"}", R"({"cash":1e400})"}) {
         std::string expected;
         try {
-            storage::ParsedJson::parse(text);
+            [[maybe_unused]] auto parsed = storage::ParsedJson::parse(text);
         } catch (const storage::ParsedJson::exception& e) {
             expected = e.what();
         }

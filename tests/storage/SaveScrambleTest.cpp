@@ -41,7 +41,8 @@ TEST(SaveScrambleTest, GivesTheSavesBytesForEveryKindOfText) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SaveScramble::Apply(c.in, c.key), c.out) << c.in << " key " << static_cast<int>(c.key);
-        if (!c.broken)
+        if (!c.broken) {
             EXPECT_EQ(SaveScramble::Apply(c.out, c.key), c.in) << "twice gives " << c.in;
+        }
     }
 }

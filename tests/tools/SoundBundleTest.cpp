@@ -119,8 +119,9 @@ TEST(SoundBundleTest, EveryClipSitsAtOneLoudnessAndStartsEndsAndLoopsWithoutACli
         for (float sample : samples)
             peak = std::max(peak, std::abs(sample));
         EXPECT_LE(peak, Loudness::PEAK_LIMIT + 1e-4f) << name;
-        if (!music.contains(name))
+        if (!music.contains(name)) {
             EXPECT_LE(samples.size(), static_cast<std::size_t>(2.5 * rate)) << name << " is an effect: short";
+        }
 
         // The main theme also plays once, in the shop.
         if (!clip.loop || name == "mainTheme") {

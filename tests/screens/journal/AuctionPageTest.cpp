@@ -278,8 +278,9 @@ TEST_F(AuctionPageTest, TheNextRivalIsNeverTheLastBidderAndTheRivalsListNeverShr
         for (std::size_t i = 0; i < bidders.size(); ++i) {
             EXPECT_EQ(listsSeen[i], rivals);
             EXPECT_NE(std::find(rivals.begin(), rivals.end(), bidders[i]), rivals.end());
-            if (i > 0 && std::count(rivals.begin(), rivals.end(), bidders[i]) == 1)
+            if (i > 0 && std::count(rivals.begin(), rivals.end(), bidders[i]) == 1) {
                 EXPECT_NE(bidders[i], bidders[i - 1]) << "seed " << seed << " bid " << i;
+            }
         }
         Reopen();
     }

@@ -42,8 +42,9 @@ TEST(AdListDrawTest, TenDrawsTakeEverySlotOnceAndTheLastIsAlwaysSlotTen) {
         std::set<int> taken;
         for (int draw = 1; draw <= AdList::TOTAL_ARTICLE_SLOTS; ++draw) {
             const int slot = list.GetNextRandomFreePosition();
-            if (draw < AdList::TOTAL_ARTICLE_SLOTS)
+            if (draw < AdList::TOTAL_ARTICLE_SLOTS) {
                 EXPECT_NE(slot, 10) << "seed " << seed << " draw " << draw;
+            }
             taken.insert(slot);
         }
         EXPECT_EQ(taken.size(), 10u);

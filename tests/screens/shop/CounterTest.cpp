@@ -399,12 +399,13 @@ TEST_F(CounterTest, TheExpertIsOfferedOnASellersItemBeforeTheNegotiationOnceAVis
         driver.Backend().Step(2);
         ASSERT_NE(Scanner(), nullptr) << c.what;
         EXPECT_EQ(driver.Shown("ScanWindowCanvas/CallExpertButton"), c.shown) << c.what;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(driver.FindInRoots("ScanWindowCanvas/CallExpertButton")
                           ->GetComponent<engine::Button>()
                           ->Interactable(),
                       c.usable)
                 << c.what;
+        }
         CloseScanner();
     }
 }

@@ -116,8 +116,9 @@ TEST_F(RendererFixture, TraitsPlaceTheirStylesByTheCompositionRules) {
                     }
                     EXPECT_FALSE(SpriteOf(npc, NPCSpriteSlot::HAIR) >= 0 &&
                                  SpriteOf(npc, NPCSpriteSlot::HAT) >= 0);
-                    if (npc.Impatient())
+                    if (npc.Impatient()) {
                         EXPECT_EQ(ModelOf(npc, NPCSpriteSlot::EYES), NPCModel::IMPAZIENTE);
+                    }
                     int shared = -1;
                     for (NPCSpriteSlot slot : {NPCSpriteSlot::HAIR, NPCSpriteSlot::EYEBROWS,
                                                NPCSpriteSlot::CHEEKS, NPCSpriteSlot::MOUTH}) {
