@@ -234,6 +234,50 @@ TEST_F(CounterTest, TheNumberKeysAnswerFromTheTopAndTheArrowsWithReturnCloseTheS
     EXPECT_EQ(Scanner(), nullptr);
 }
 
+TEST_F(CounterTest, TheArrowsReachTheTableOnlyWhileNoOfferIsComposedAndLeaveItsKeysAlone) {
+    using test::ChooseWithArrows;
+    using test::ChosenPath;
+    auto& engine = driver.GetEngine();
+    auto press = [this](engine::Key key) {
+        driver.Backend().PressKey(key);
+        driver.Backend().StepFor(1);
+    };
+    auto stepper = [this] {
+        return driver.FindInRoots("Canvas/TradeControls/PlusButton")->GetComponent<engine::Button>();
+    };
+    EXPECT_FALSE(stepper()->Interactable()) << "no offer to step";
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/ScanControls/ScanNPCButton"));
+    press(engine::Key::Return);
+    ASSERT_NE(Scanner(), nullptr);
+    EXPECT_FALSE(Scanner()->IsItem()) << "the customer is scanned";
+    press(engine::Key::Escape);
+    ASSERT_EQ(Scanner(), nullptr);
+
+    press(engine::Key::Digit1);
+    CloseScanner();
+    driver.Backend().StepFor(1);
+    ASSERT_EQ(Label(0), text::TextManager::LetsDeal());
+    press(engine::Key::Digit1);
+    ASSERT_TRUE(Display().ButtonsActive());
+    EXPECT_TRUE(stepper()->Interactable());
+    EXPECT_EQ(ChosenPath(engine), "") << "the choice is dropped while the offer is composed";
+    EXPECT_FALSE(ChooseWithArrows(engine, driver.Backend(), "Canvas/ScanControls/ScanItemButton"));
+    const int start = Controls().CounterOffer();
+    press(engine::Key::PageUp);
+    ASSERT_GT(Controls().CounterOffer(), start);
+    const int composed = Controls().CounterOffer();
+    press(engine::Key::Return);
+    EXPECT_EQ(day::TradeManager::Instance()->TradeService()->Trade().PcOffer(), composed)
+        << "Return still offers";
+    if (Display().ButtonsActive())
+        press(engine::Key::Delete);
+    ASSERT_FALSE(Display().ButtonsActive());
+    EXPECT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/TableGameInfo/InventoryButton"))
+        << "the arrows come back once the offer is closed";
+    press(engine::Key::Return);
+    EXPECT_TRUE(driver.Shown("TaccuinoWindowCanvas")) << "the notebook opens";
+}
+
 TEST_F(CounterTest, AnExposedFakeIsDiscountedOncePerVisitAndStaysKnownWhenHeComesBack) {
     MakeSeller(false, 1'000);
     const int discounted = rules::TradeService::GetFakeDiscountedPrice(1'000);
