@@ -262,16 +262,24 @@ TEST_F(CounterTest, TheArrowsReachTheTableOnlyWhileNoOfferIsComposedAndLeaveItsK
     EXPECT_TRUE(stepper()->Interactable());
     EXPECT_EQ(ChosenPath(engine), "") << "the choice is dropped while the offer is composed";
     EXPECT_FALSE(ChooseWithArrows(engine, driver.Backend(), "Canvas/ScanControls/ScanItemButton"));
+    // A price the customer haggles on, up to his final one.
     const int start = Controls().CounterOffer();
-    press(engine::Key::PageUp);
-    ASSERT_GT(Controls().CounterOffer(), start);
+    while (Controls().CounterOffer() < start + start / 6)
+        press(engine::Key::PageUp);
     const int composed = Controls().CounterOffer();
     press(engine::Key::Return);
-    EXPECT_EQ(day::TradeManager::Instance()->TradeService()->Trade().PcOffer(), composed)
-        << "Return still offers";
-    if (Display().ButtonsActive())
-        press(engine::Key::Delete);
-    ASSERT_FALSE(Display().ButtonsActive());
+    const rules::Trade& trade = day::TradeManager::Instance()->TradeService()->Trade();
+    EXPECT_EQ(trade.PcOffer(), composed) << "Return still offers";
+    ASSERT_TRUE(trade.LastCall() && !trade.Deal() && !trade.NoDeal());
+    EXPECT_FALSE(Display().ButtonsActive()) << "a final price freezes the offer";
+    EXPECT_FALSE(stepper()->Interactable());
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/TradeControls/NoDealButton"))
+        << "a final price gives the arrows back";
+    press(engine::Key::Return);
+    ASSERT_FALSE(driver.FindInRoots("Canvas/TradeControls/NoDealButton")
+                     ->GetComponent<engine::Button>()
+                     ->Interactable())
+        << "Return pressed the chosen No deal";
     EXPECT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/TableGameInfo/InventoryButton"))
         << "the arrows come back once the offer is closed";
     press(engine::Key::Return);
