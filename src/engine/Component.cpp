@@ -102,6 +102,16 @@ void Component::RunStart() {
     ExceptionBarrier::Run([this] { return "Start of " + DebugName(); }, [this] { Start(); });
 }
 
+void Component::Update() {
+    type_->LeavesUpdateEmpty();
+    owner_->Scene().Changed();
+}
+
+void Component::LateUpdate() {
+    type_->LeavesLateUpdateEmpty();
+    owner_->Scene().Changed();
+}
+
 void Component::RunUpdate() {
     ExceptionBarrier::Run([this] { return "Update of " + DebugName(); }, [this] { Update(); });
 }

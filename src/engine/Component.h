@@ -77,8 +77,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Empty. An override never calls these: reaching one tells the engine that the class leaves
+    // it empty, and its components are not called for it again.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -105,13 +107,13 @@ private:
 
 template <class T>
 bool ComponentType::Is(const Component& component) const {
-    const void* kind = detail::KindKey<T>();
-    for (const KindAnswer& answer : kindAnswers_)
-        if (answer.kind == kind)
-            return answer.is;
-    bool is = dynamic_cast<const T*>(&component) != nullptr;
-    kindAnswers_.push_back({kind, is});
-    return is;
+    enum : std::int8_t { UNKNOWN, NO, YES };
+    const std::size_t kind = detail::KindNumber<T>();
+    if (kind >= kindAnswers_.size())
+        kindAnswers_.resize(kind + 1, UNKNOWN);
+    if (kindAnswers_[kind] == UNKNOWN)
+        kindAnswers_[kind] = dynamic_cast<const T*>(&component) ? YES : NO;
+    return kindAnswers_[kind] == YES;
 }
 
 /// The component as a T, or null when it is none.

@@ -1,5 +1,7 @@
 #include "engine/ComponentType.h"
 
+#include <atomic>
+
 #include "engine/Component.h"
 
 namespace korv::engine {
@@ -32,6 +34,12 @@ void ComponentType::AddHandler(std::string name, HandlerSpec spec) {
 
 void ComponentType::AddProperty(std::string name, PropertySpec spec) {
     properties_.insert_or_assign(std::move(name), std::move(spec));
+}
+
+std::size_t detail::NextKindNumber() {
+    // Two classes first asked about on two threads still get two numbers.
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 }  // namespace korv::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,28 +76,35 @@ public:
     template <class T>
     bool Is(const Component& component) const;
 
-private:
-    struct KindAnswer {
-        const void* kind;
-        bool is;
-    };
+    /// Whether the class's Update (LateUpdate) may do anything: yes until one of its components
+    /// reaches the base class's empty one, so the frame stops calling it.
+    bool MayUpdate() const { return mayUpdate_; }
+    bool MayLateUpdate() const { return mayLateUpdate_; }
+    void LeavesUpdateEmpty() const { mayUpdate_ = false; }
+    void LeavesLateUpdateEmpty() const { mayLateUpdate_ = false; }
 
+private:
     std::string name_;
     Factory factory_;
     std::map<std::string, HandlerSpec, std::less<>> handlers_;
     std::map<std::string, PropertySpec, std::less<>> properties_;
     std::vector<SceneLookup> lookups_;
-    // Filled as the scene asks, on the one thread that runs it.
-    mutable std::vector<KindAnswer> kindAnswers_;
+    // By kind number: unknown, no or yes. Filled as the scene asks, on the one thread that runs it.
+    mutable std::vector<std::int8_t> kindAnswers_;
+    mutable bool mayUpdate_ = true;
+    mutable bool mayLateUpdate_ = true;
 };
 
 namespace detail {
 
-/// One address per class, to tell the kinds apart without comparing type names.
+/// The next free kind number; kinds are numbered as they are first asked about.
+std::size_t NextKindNumber();
+
+/// One small number per class, so that a type's answers are looked up by index.
 template <class T>
-const void* KindKey() {
-    static const char key = 0;
-    return &key;
+std::size_t KindNumber() {
+    static const std::size_t number = NextKindNumber();
+    return number;
 }
 
 template <class A>

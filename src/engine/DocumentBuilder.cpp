@@ -34,7 +34,7 @@ void DocumentBuilder::BuildTree(GameObject* parent) {
         // Steps may add steps (a list of references resolves item by item).
         for (std::size_t i = 0; i < after_.size(); ++i) {
             auto [spot, step] = std::move(after_[i]);
-            spot_ = spot;
+            SetSpot(std::move(spot));
             step();
         }
     } catch (const Json::exception& e) {
@@ -56,12 +56,27 @@ GameObject* DocumentBuilder::ResolveObject(std::string_view path) {
 }
 
 void DocumentBuilder::Fail(const std::string& message) {
-    throw DocumentError(document_.Describe() + ", " + spot_ + ": " + message);
+    throw DocumentError(document_.Describe() + ", " + Spot() + ": " + message);
+}
+
+std::string DocumentBuilder::Spot() const {
+    std::string spot = spot_;
+    if (!spotComponent_.empty())
+        spot.append(", ").append(spotComponent_);
+    if (!spotProperty_.empty())
+        spot.append(".").append(spotProperty_);
+    return spot;
+}
+
+void DocumentBuilder::SetSpot(std::string object) {
+    spot_ = std::move(object);
+    spotComponent_ = {};
+    spotProperty_ = {};
 }
 
 GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, const std::string& parentPath,
                                         bool root) {
-    spot_ = "an object under " + (parent ? parentPath : std::string("the root"));
+    SetSpot("an object under " + (parent ? parentPath : std::string("the root")));
     if (node.contains("template"))
         return PlaceTemplate(node, parent, parentPath, root);
     GameObject& object = engine_.Scene().CreateObject(node.at("name").get<std::string>(), parent);
@@ -70,16 +85,16 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, co
     // Named once: the spot of every component and property below starts with it, and the
     // children's paths with the path.
     const std::string path = ChildPath(parent, parentPath, object);
-    const std::string objectSpot = "object " + path;
-    spot_ = objectSpot;
+    SetSpot("object " + path);
     object.SetTag(node.value("tag", ""));
     if (node.contains("rect"))
-        SetRect(object, objectSpot, node["rect"]);
+        SetRect(object, node["rect"]);
     if (!node.value("active", true))
         object.SetActive(false);
     for (const Json& spec : ListOf(node, "components")) {
-        std::string typeName = spec.at("type");
-        spot_ = objectSpot + ", " + typeName;
+        const std::string& typeName = spec.at("type").get_ref<const std::string&>();
+        spotComponent_ = typeName;
+        spotProperty_ = {};
         const ComponentType* type = engine_.Registry().Find(typeName);
         if (!type)
             Fail("unknown component type");
@@ -87,7 +102,7 @@ GameObject& DocumentBuilder::MakeObject(const Json& node, GameObject* parent, co
         for (const auto& [key, value] : spec.items()) {
             if (key == "type")
                 continue;
-            spot_ = objectSpot + ", " + typeName + "." + key;
+            spotProperty_ = key;
             const PropertySpec* property = type->FindProperty(key);
             if (!property)
                 Fail("no such property");
@@ -115,10 +130,9 @@ GameObject& DocumentBuilder::PlaceTemplate(const Json& node, GameObject* parent,
     if (root)
         roots_.push_back(&object);
     object.SetName(node.at("name").get<std::string>());
-    const std::string objectSpot = "object " + ChildPath(parent, parentPath, object);
-    spot_ = objectSpot;
+    SetSpot("object " + ChildPath(parent, parentPath, object));
     if (node.contains("rect"))
-        SetRect(object, objectSpot, node["rect"]);
+        SetRect(object, node["rect"]);
     if (!node.value("active", true))
         object.SetActive(false);
     return object;
@@ -129,9 +143,9 @@ std::string DocumentBuilder::ChildPath(const GameObject* parent, const std::stri
     return parent ? parentPath + "/" + object.Name() : object.Name();
 }
 
-void DocumentBuilder::SetRect(GameObject& object, const std::string& objectSpot, const Json& rect) {
+void DocumentBuilder::SetRect(GameObject& object, const Json& rect) {
     Transform& t = object.GetTransform();
-    spot_ = objectSpot + ", rect";
+    spotComponent_ = "rect";
     auto read = [&](const char* key, Vec2& into) {
         if (rect.contains(key))
             PropertyReader<Vec2>::Read(rect[key], *this, [&into](Vec2 v) { into = v; });

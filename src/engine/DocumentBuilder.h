@@ -23,7 +23,7 @@ public:
     std::vector<GameObject*> Build(GameObject* parent = nullptr);
 
     GameObject* ResolveObject(std::string_view path) override;
-    void AfterTree(std::function<void()> step) override { after_.push_back({spot_, std::move(step)}); }
+    void AfterTree(std::function<void()> step) override { after_.push_back({Spot(), std::move(step)}); }
     Engine& GetEngine() override { return engine_; }
     [[noreturn]] void Fail(const std::string& message) override;
 
@@ -36,13 +36,19 @@ private:
     GameObject& PlaceTemplate(const Json& node, GameObject* parent, const std::string& parentPath, bool root);
     static std::string ChildPath(const GameObject* parent, const std::string& parentPath,
                                  const GameObject& object);
-    void SetRect(GameObject& object, const std::string& objectSpot, const Json& rect);
+    void SetRect(GameObject& object, const Json& rect);
+    /// "object Canvas/Button, Image.color": where the builder is, for errors.
+    std::string Spot() const;
+    void SetSpot(std::string object);
 
     Engine& engine_;
     const Document& document_;
     std::vector<GameObject*> roots_;
     std::vector<std::pair<std::string, std::function<void()>>> after_;  // with the spot that queued it
+    // The spot in parts, joined only for an error: a document sets thousands of properties.
     std::string spot_;
+    std::string_view spotComponent_;
+    std::string_view spotProperty_;
 };
 
 }  // namespace korv::engine

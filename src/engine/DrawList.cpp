@@ -13,21 +13,7 @@ namespace korv::engine {
 void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics) {
     items_.clear();
     generation_ = scene.Generation();
-    struct Root {
-        GameObject* object;
-        Canvas* canvas;
-        int order;
-    };
-    std::vector<Root> roots;
-    for (std::size_t i = 0; i < scene.Roots().size(); ++i) {
-        GameObject& root = *scene.Roots()[i];
-        if (!root.ActiveSelf())
-            continue;
-        Canvas* canvas = root.GetComponent<Canvas>();
-        roots.push_back({&root, canvas, canvas ? canvas->SortingOrder() : 0});
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Root& a, const Root& b) { return a.order < b.order; });
+    const std::vector<Root>& roots = RootsInOrder(scene);
     Rect screenRect{0, 0, screen.x, screen.y};
     for (const Root& root : roots) {
         // A root without a canvas is laid out like a canvas that follows the width.
@@ -39,15 +25,38 @@ void DrawList::Build(SceneGraph& scene, Vec2 screen, const FontMetrics& metrics)
             // A canvas covers the screen whatever its rect says.
             t.screenRect = screenRect;
             t.screenScale = {factor, factor};
-            for (const auto& c : root.object->Components())
-                if (auto* g = ComponentAs<Graphic>(c.get()); g && g->IsActiveAndEnabled())
-                    items_.push_back({g, root.object, screenRect, t.screenScale, screenRect, false, false});
+            for (Graphic* g : root.object->Graphics())
+                if (g->IsActiveAndEnabled())
+                    items_.emplace_back(g, root.object, screenRect, t.screenScale, screenRect, false, false);
             for (std::size_t i = 0; i < root.object->Children().size(); ++i)
                 Visit(*root.object->Children()[i], screenRect, t.screenScale, screenRect, metrics);
         } else {
             Visit(*root.object, screenRect, {factor, factor}, screenRect, metrics);
         }
     }
+}
+
+const std::vector<DrawList::Root>& DrawList::RootsInOrder(SceneGraph& scene) {
+    bool reorder = false;
+    if (rootsChanges_ != scene.Changes()) {
+        rootsChanges_ = scene.Changes();
+        roots_.clear();
+        for (const auto& root : scene.Roots())
+            if (root->ActiveSelf())
+                roots_.push_back({root.get(), root->GetComponent<Canvas>(), 0});
+        reorder = true;
+    }
+    for (Root& root : roots_) {
+        int order = root.canvas ? root.canvas->SortingOrder() : 0;
+        reorder |= order != root.order;
+        root.order = order;
+    }
+    if (reorder) {
+        sortedRoots_ = roots_;
+        std::stable_sort(sortedRoots_.begin(), sortedRoots_.end(),
+                         [](const Root& a, const Root& b) { return a.order < b.order; });
+    }
+    return sortedRoots_;
 }
 
 void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScale, Rect clip,
@@ -66,21 +75,15 @@ void DrawList::Visit(GameObject& object, const Rect& parentRect, Vec2 parentScal
     t.screenRect = rect;
     t.screenScale = {std::fabs(scale.x), std::fabs(scale.y)};
     bool flip = scale.x < 0;
-    bool masked = false;
-    if (object.DrawsAnything()) {
-        for (const auto& c : object.Components()) {
-            if (auto* g = ComponentAs<Graphic>(c.get())) {
-                if (g->IsActiveAndEnabled()) {
-                    g->Prepare(metrics, size);
-                    items_.push_back({g, &object, rect, t.screenScale, clip, flip});
-                }
-            } else if (!masked && ComponentAs<RectMask>(c.get())) {
-                // A mask being destroyed no longer clips; few objects have one, so only they ask.
-                masked = object.GetComponent<RectMask>() != nullptr;
-            }
+    for (Graphic* g : object.Graphics()) {
+        if (g->IsActiveAndEnabled()) {
+            g->Prepare(metrics, size);
+            // Built in place: a copy of a stack temporary stalls on its freshly written flags.
+            items_.emplace_back(g, &object, rect, t.screenScale, clip, flip);
         }
     }
-    if (masked)
+    // A mask being destroyed no longer clips.
+    if (object.HasMask() && object.GetComponent<RectMask>())
         clip = clip.Intersect(rect);
     // Children are laid out in the parent's unsigned rectangle; a mirror only flips pictures.
     for (std::size_t i = 0; i < object.Children().size(); ++i)

@@ -7,6 +7,7 @@
 
 namespace korv::engine {
 
+class Canvas;
 class FontMetrics;
 class Painter;
 class SceneGraph;
@@ -25,10 +26,22 @@ public:
     std::uint64_t Generation() const { return generation_; }
 
 private:
+    struct Root {
+        GameObject* object;
+        Canvas* canvas;
+        int order;
+    };
+
+    const std::vector<Root>& RootsInOrder(SceneGraph& scene);
     void Visit(GameObject& object, const Rect& parentRect, Vec2 parentScale, Rect clip,
                const FontMetrics& metrics);
 
     std::vector<DrawItem> items_;
+    // The active roots in the scene's order and sorted by canvas order; kept while the tree does
+    // not change, sorted again when a canvas's order moves.
+    std::vector<Root> roots_;
+    std::vector<Root> sortedRoots_;
+    std::uint64_t rootsChanges_ = ~std::uint64_t{0};
     std::uint64_t generation_ = ~std::uint64_t{0};
 };
 

@@ -128,10 +128,18 @@ void Engine::CollectLive() {
         return;
     liveChanges_ = scene_.Changes();
     live_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
     scene_.ForEachActive([this](GameObject& object) {
-        for (const auto& c : object.Components())
-            if (c->live_)
-                live_.push_back(c.get());
+        for (const auto& c : object.Components()) {
+            if (!c->live_)
+                continue;
+            live_.push_back(c.get());
+            if (c->Type().MayUpdate())
+                updating_.push_back(c.get());
+            if (c->Type().MayLateUpdate())
+                lateUpdating_.push_back(c.get());
+        }
     });
 }
 
@@ -145,7 +153,7 @@ void Engine::StartPass() {
 void Engine::UpdatePass(bool late) {
     // Components made during the pass join from the next frame; none is freed before the flush.
     CollectLive();
-    for (Component* c : live_) {
+    for (Component* c : late ? lateUpdating_ : updating_) {
         if (!c->started_ || !c->live_)
             continue;
         if (late)

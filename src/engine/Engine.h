@@ -106,6 +106,8 @@ private:
     SceneGraph scene_{*this};
     ScreenCapture captures_;
     std::vector<Component*> live_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     std::uint64_t liveChanges_ = ~std::uint64_t{0};
     const Document* pendingScene_ = nullptr;
     std::string activeScene_;

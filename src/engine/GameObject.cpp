@@ -136,17 +136,15 @@ bool GameObject::KeptAcrossLoads() const {
     return o->keptAcrossLoads_;
 }
 
-bool GameObject::Draws(Component& component) {
-    return ComponentAs<Graphic>(&component) || ComponentAs<RectMask>(&component);
-}
-
 void GameObject::EraseComponent(const Component& component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&component](const auto& c) { return c.get() == &component; });
     if (it == components_.end())
         return;
-    if (Draws(**it))
-        --drawingComponents_;
+    if (auto* graphic = ComponentAs<Graphic>(it->get()))
+        std::erase(graphics_, graphic);
+    if (ComponentAs<RectMask>(it->get()))
+        --masks_;
     components_.erase(it);
 }
 
@@ -156,8 +154,10 @@ Component& GameObject::AddComponent(const ComponentType& type) {
     component->type_ = &type;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (Draws(added))
-        ++drawingComponents_;
+    if (auto* graphic = ComponentAs<Graphic>(&added))
+        graphics_.push_back(graphic);
+    if (ComponentAs<RectMask>(&added))
+        ++masks_;
     scene_.Changed();
     if (!scene_.Building() && ActiveInHierarchy()) {
         added.RunAwake();

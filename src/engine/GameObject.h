@@ -13,6 +13,7 @@
 
 namespace korv::engine {
 
+class Graphic;
 class SceneGraph;
 
 /// A scene object: name, tag, active flag, transform, ordered children and components. A parent
@@ -63,9 +64,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     Component& AddComponent(const ComponentType& type);
-    /// Graphics and masks among the components: most objects have none, and layout skips
-    /// their components.
-    bool DrawsAnything() const { return drawingComponents_ > 0; }
+    /// The graphics among the components, in their order, and whether one is a mask: the
+    /// layout asks every object every frame, and most have neither.
+    const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    bool HasMask() const { return masks_ > 0; }
     template <class T>
     T& AddComponent() {
         return static_cast<T&>(AddComponent(ComponentType::Of<T>()));
@@ -93,22 +95,23 @@ private:
     int CallOnTree(std::string_view handler, const Argument& argument, bool descend);
     void PropagateActive(bool active);
     void EraseComponent(const Component& component);
-    static bool Draws(Component& component);
     template <class T, class Visit>
     bool Walk(bool includeInactive, Visit& visit) const;
 
+    // What the layout reads of every object every frame comes first, together.
+    Transform transform_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<Graphic*> graphics_;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    bool keptAcrossLoads_ = false;
+    int masks_ = 0;
     SceneGraph& scene_;
     GameObject* parent_;
     std::string name_;
     std::string tag_;
-    bool activeSelf_ = true;
-    bool pendingDestroy_ = false;
-    bool keptAcrossLoads_ = false;
     std::uint64_t creationIndex_;
-    Transform transform_;
-    std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    int drawingComponents_ = 0;
 };
 
 template <class T>

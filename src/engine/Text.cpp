@@ -42,7 +42,7 @@ bool SameWidth(float a, float b) {
 void Text::Prepare(const FontMetrics& metrics, Vec2 localSize) {
     float width = wrap_ ? localSize.x : 0;
     Color color = GetColor();
-    if (text_ == laidOutText_ && SameWidth(width, laidOutWidth_) && fontSize_ == laidOutSize_ &&
+    if (!textChanged_ && SameWidth(width, laidOutWidth_) && fontSize_ == laidOutSize_ &&
         bold_ == laidOutBold_ && rich_ == laidOutRich_) {
         if (color == laidOutColor_)
             return;
@@ -58,7 +58,7 @@ void Text::Prepare(const FontMetrics& metrics, Vec2 localSize) {
     }
     TextRun base{"", bold_, color, fontSize_};
     lines_ = RichText::Layout(RichText::Parse(text_, base, rich_), width, metrics);
-    laidOutText_ = text_;
+    textChanged_ = false;
     laidOutWidth_ = width;
     laidOutColor_ = color;
     laidOutSize_ = fontSize_;

@@ -16,7 +16,12 @@ public:
     static void Describe(TypeBuilder& type);
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        if (text == text_)
+            return;
+        text_ = std::move(text);
+        textChanged_ = true;
+    }
     /// What the player reads: the text without its tags (a plain text as written).
     std::string VisibleText() const { return rich_ ? RichText::Plain(text_) : text_; }
     float FontSize() const { return fontSize_; }
@@ -58,7 +63,8 @@ private:
 
     // The last layout and what it was made from.
     std::vector<TextLine> lines_;
-    std::string laidOutText_;
+    // Set when SetText changes the text: no shown text is compared with its last layout each frame.
+    bool textChanged_ = true;
     float laidOutWidth_ = -1;
     Color laidOutColor_;
     float laidOutSize_ = 0;

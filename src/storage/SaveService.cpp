@@ -152,13 +152,16 @@ void RefreshBackup(const Folders& folders, const std::string& save, ErrorReports
 // The file work of a save, on whichever thread runs it.
 bool WriteSave(const SaveWriter::Job& job, ErrorReports& reports) {
     try {
-        if (!WriteWithFallback(job.folders, SaveService::SAVEGAME_FILENAME, job.save, TEXT_CODES, reports)) {
+        const std::string save = SaveScramble::Apply(job.save, job.key);
+        if (!WriteWithFallback(job.folders, SaveService::SAVEGAME_FILENAME, save, TEXT_CODES, reports)) {
             Log::Error("Game NOT saved!");
             return false;
         }
         Log::Info("Game saved: " + PathText(job.folders, SaveService::SAVEGAME_FILENAME));
         if (job.backup)
-            RefreshBackup(job.folders, *job.backup, reports);
+            RefreshBackup(job.folders,
+                          *job.backup == job.save ? save : SaveScramble::Apply(*job.backup, job.key),
+                          reports);
         return true;
     } catch (const std::exception& e) {
         Log::Error(e.what());
@@ -178,14 +181,14 @@ std::optional<SaveWriter::Job> MakeJob(const data::Game& game, bool updateBackup
     try {
         GameJson::Validate(game);
         auto json = GameJson::ToJson(game);
-        std::string scrambled = json ? SaveService::EncryptDecrypt(*json) : std::string();
-        if (scrambled.empty()) {
+        if (!json || json->empty()) {
             Log::Error("SaveTextFile trying to save an empty file, skipping save!");
             AnalyticsService::ReportError("SAVE_SKIP", "SaveTextFile empty file");
             Log::Error("Game NOT saved!");
             return std::nullopt;
         }
-        SaveWriter::Job job{DataFolders::Candidates(), std::move(scrambled), std::nullopt, {}};
+        SaveWriter::Job job{
+            DataFolders::Candidates(), std::move(*json), std::nullopt, {}, SaveService::ScrambleKey()};
         if (updateBackup)
             job.backup = job.save;
         return job;

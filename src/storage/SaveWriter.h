@@ -24,11 +24,12 @@ public:
     struct Job {
         /// The data folders as they stood when the save was made.
         std::vector<std::filesystem::path> folders;
-        /// The scrambled save.
+        /// The save as JSON, scrambled with `key` by the writer: the scramble is off the frame too.
         std::string save;
         /// What the backup becomes once the save is written, when it was asked for.
         std::optional<std::string> backup;
         std::vector<Failed> whenFailed;
+        char16_t key = 0;
     };
     /// The file work of one job, on the writer thread: true when the save was written. It may log;
     /// its error reports are kept for the main thread.

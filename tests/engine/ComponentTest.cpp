@@ -49,6 +49,11 @@ struct Spawner : Component {
     }
 };
 
+struct LateRecorder : Component {
+    static constexpr std::string_view TYPE_NAME = "LateRecorder";
+    void LateUpdate() override { journal.push_back(Owner().Name() + ".LateUpdate"); }
+};
+
 class ComponentTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -80,6 +85,22 @@ TEST_F(ComponentTest, ObjectsMadeDuringAFrameStartInTheNextAndInactiveOnesNeverW
     headless.Step();
     EXPECT_EQ(journal.back(), "Spawned.Update");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Sleeper.Awake"), 0);
+}
+
+TEST_F(ComponentTest, AClassThatLeavesAnUpdateEmptyIsLeftOutOfThatPassOnly) {
+    scene.CreateObject("L").AddComponent<LateRecorder>();
+    scene.CreateObject("U").AddComponent<Recorder>();
+    headless.Step(3);
+    EXPECT_FALSE(ComponentType::Of<LateRecorder>().MayUpdate());
+    EXPECT_TRUE(ComponentType::Of<LateRecorder>().MayLateUpdate());
+    EXPECT_FALSE(ComponentType::Of<Recorder>().MayLateUpdate());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "L.LateUpdate"), 3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "U.Update"), 3);
+    // A component made after its class was found out still runs what the class does.
+    scene.CreateObject("L2").AddComponent<LateRecorder>();
+    headless.Step(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "L2.LateUpdate"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "L.LateUpdate"), 5);
 }
 
 TEST_F(ComponentTest, MessagesReachHandlersByNameWithTheirArgument) {

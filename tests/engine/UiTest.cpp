@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/LayoutDump.h"
 #include "engine/Painter.h"
@@ -198,7 +199,8 @@ struct Fills : Painter {
             rects.push_back(rect);
     }
     void DrawSprite(const Sprite&, const Rect&, const Color&, bool, const Rect&) override {}
-    void DrawText(std::string_view, Vec2, float, bool, const Color&, float, const Color&, const Rect&) override {}
+    void DrawText(std::string_view, Vec2, float, bool, const Color&, float, const Color&,
+                  const Rect&) override {}
 };
 
 TEST_F(UiTest, AControlChosenWithTheKeyboardWearsARingOutsideItsRectangleUntilItIsLeftOrDisabled) {
@@ -216,7 +218,8 @@ TEST_F(UiTest, AControlChosenWithTheKeyboardWearsARingOutsideItsRectangleUntilIt
     const std::vector<Rect> sides = ring();
     ASSERT_EQ(sides.size(), 4u);
     for (const Rect& side : sides)
-        EXPECT_FALSE(side.Intersect(r).width > 0 && side.Intersect(r).height > 0) << "the ring covers the control";
+        EXPECT_FALSE(side.Intersect(r).width > 0 && side.Intersect(r).height > 0)
+            << "the ring covers the control";
     button.SetInteractable(false);
     EXPECT_TRUE(ring().empty());
     button.SetInteractable(true);
@@ -336,6 +339,31 @@ TEST(LayoutDumpTest, ControlsScaledToNothingAreNotListed) {
     EXPECT_EQ(shown["Canvas/Balloon/Answer"]["x"].get<long>(), std::lround(answer.x));
     EXPECT_EQ(shown["Canvas/Balloon/Answer"]["w"].get<long>(), std::lround(answer.width));
     EXPECT_TRUE(shown.contains("Canvas/Balloon"));
+}
+
+TEST(CanvasTest, ACanvasWhoseOrderChangesIsDrawnInItsNewPlaceAndTiesKeepTheScenesOrder) {
+    Engine engine;
+    HeadlessBackend headless{engine};
+    auto canvas = [&](const std::string& name) -> Canvas& {
+        GameObject& root = engine.Scene().CreateObject(name);
+        Canvas& c = root.AddComponent<Canvas>();
+        GameObject& cover = root.AddChild("Cover");
+        cover.GetTransform().anchorMin = {0, 0};
+        cover.GetTransform().anchorMax = {1, 1};
+        cover.AddComponent<Image>();
+        return c;
+    };
+    Canvas& first = canvas("First");
+    canvas("Second");
+    auto top = [&] {
+        headless.Step();
+        return engine.Layout().Raycast({10, 10})->Parent()->Name();
+    };
+    EXPECT_EQ(top(), "Second");
+    first.SetSortingOrder(1);
+    EXPECT_EQ(top(), "First");
+    first.SetSortingOrder(0);
+    EXPECT_EQ(top(), "Second");
 }
 
 TEST(CanvasTest, ScaleFollowsWidthHeightOrAMix) {
