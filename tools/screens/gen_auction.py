@@ -146,9 +146,12 @@ def alert():
     fields = {"title": base + "/Title", "description": base + "/Description", "doItButton": base + "/DoItButton",
               "okButton": base + "/OkButton", "cancelButton": base + "/CancelButton"}
 
+    # Return answers OK or Do it unless the arrows chose the other answer.
     def white(name, dx, key, handler):
-        return button(name, centred(420, 112, dx, h // 2 - 100), "ButtonWhite", key, [bind("", component, handler)])
-    return rebind(node("AlertWindow", at(50, 50, MONITOR_W - 110, MONITOR_H - 150), [image(color="#0B121F99"), {"type": component, **fields}], [
+        return button(name, centred(420, 112, dx, h // 2 - 100), "ButtonWhite", key, [bind("", component, handler)],
+                      default=handler == "OkButton")
+    return rebind(node("AlertWindow", at(50, 50, MONITOR_W - 110, MONITOR_H - 150),
+                       [image(color="#0B121F99"), {"type": component, **fields}, G.KEYBOARD_CHOICES], [
         node("Bordo", centred(w + 56, h + 56), [image("AuctionAlertFrame", bundle="auction", hit=False)]),
         node("Panel", centred(w, h), [image("PanelPaper", hit=False)]),
         node("Title", centred(w - 80, 90, 0, -h // 2 + 70), [text(P.TYPE_TITLE - 8, P.INK, bold=True)]),

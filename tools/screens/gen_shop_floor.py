@@ -274,6 +274,8 @@ objs.insert(i, obj("NPCRenderer", None, [{"type":"NPCRenderer"}]))
 managers=[o for o in objs if o['name']=='DayManagers'][0]
 managers['components']=[c for c in managers['components'] if c['type']!='EndDayManager']
 canvas=[o for o in objs if o['name']=='Canvas'][0]
+# The arrows choose among the shop table's controls; the journal and the day's figures keep their own.
+canvas['components']=[c for c in canvas['components'] if c['type']!='KeyboardChoices']+[{"type":"KeyboardChoices"}]
 kids=[c for c in canvas['children'] if c['name'] not in ('Shop','ShopAsset','NPCQueue','ShopTable','ItemAsset','ItemDetails','TableGameInfo')]
 kids[1:1]=[shop, queue, table, details, item, info]
 kids=[{"Calendar":calendar,"EndDayCanvas":end_day}.get(c['name'],c) for c in kids]

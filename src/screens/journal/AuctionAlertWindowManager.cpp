@@ -1,7 +1,6 @@
 #include "screens/journal/AuctionAlertWindowManager.h"
 
 #include "engine/GameObject.h"
-#include "engine/InputState.h"
 #include "screens/journal/AuctionCanvasManager.h"
 
 namespace korv::screens::journal {
@@ -58,11 +57,6 @@ void AuctionAlertWindowManager::OkButton() {
 void AuctionAlertWindowManager::CancelButton() {
     if (AuctionCanvasManager* monitor = Monitor())
         monitor->RemoveAlertWindow(AuctionMonitorAction::AlertWindowCancelButton);
-}
-
-void AuctionAlertWindowManager::Update() {
-    if (Input().GetKeyDown(engine::Key::Return))
-        OkButton();
 }
 
 }  // namespace korv::screens::journal

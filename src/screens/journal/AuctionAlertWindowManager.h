@@ -30,9 +30,6 @@ public:
     bool OkButtonOnly() const;
     AuctionMonitorAction OkButtonMethod() const { return okButtonMethod; }
 
-protected:
-    void Update() override;
-
 private:
     AuctionCanvasManager* Monitor();
 

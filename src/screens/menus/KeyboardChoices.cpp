@@ -22,6 +22,10 @@ void KeyboardChoices::Update() {
     // A focused text field keeps the keys while it is edited.
     if (!KeysReach(Owner()) || GetEngine().Events().Selected())
         return;
+    if (PanelShown()) {
+        Choose(nullptr);
+        return;
+    }
     if (chosen.Get() && !Chosen())
         Choose(nullptr);
     const engine::InputState& input = Input();
@@ -57,6 +61,13 @@ bool KeyboardChoices::Pressable(const engine::Selectable& control) {
     for (const engine::GameObject* hit = object.Scene().GetEngine().Layout().Raycast(r.Center()); hit;
          hit = hit->Parent())
         if (hit == &object)
+            return true;
+    return false;
+}
+
+bool KeyboardChoices::PanelShown() const {
+    for (const KeyboardChoices* panel : Owner().GetComponentsInChildren<KeyboardChoices>())
+        if (panel != this && panel->IsActiveAndEnabled())
             return true;
     return false;
 }

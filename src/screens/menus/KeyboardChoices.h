@@ -37,6 +37,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// A panel with choices of its own shown inside the screen (the journal, the day's figures)
+    /// takes the keys from the screen's.
+    bool PanelShown() const;
     std::vector<engine::Selectable*> Choices() const;
     void Step(int direction);
     void Choose(engine::Selectable* choice);

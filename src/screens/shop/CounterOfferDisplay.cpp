@@ -6,6 +6,7 @@
 #include "data/NPC.h"
 #include "data/Utils.h"
 #include "day/TradeManager.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,8 @@
 #include "engine/SceneGraph.h"
 #include "engine/Text.h"
 #include "screens/ScreenUtils.h"
+#include "screens/menus/KeyboardChoices.h"
+#include "screens/shop/PointerListenerInc.h"
 #include "screens/shop/TradeControls.h"
 
 namespace korv::screens::shop {
@@ -56,7 +59,7 @@ void CounterOfferDisplay::Inizialize(int initialPrice, int cap) {
     if (inputText)
         inputText->SetInteractable(true);
     SetOfferValue(start);
-    buttonsActive = true;
+    SetButtonsActive(true);
 }
 
 void CounterOfferDisplay::DeInizialize() {
@@ -66,9 +69,23 @@ void CounterOfferDisplay::DeInizialize() {
     }
     if (displayText)
         displayText->SetText("");
-    buttonsActive = false;
-    incrementOfferButton = false;
-    decrementOfferButton = false;
+    SetButtonsActive(false);
+}
+
+void CounterOfferDisplay::SetButtonsActive(bool active) {
+    buttonsActive = active;
+    // A frozen offer stops stepping even under a held plus.
+    if (!active)
+        incrementOfferButton = decrementOfferButton = false;
+    if (engine::GameObject* controls = Owner().Parent())
+        for (auto* stepper : controls->GetComponentsInChildren<PointerListenerInc>(true))
+            if (auto* button = stepper->GetComponent<engine::Button>())
+                button->SetInteractable(active);
+    const engine::GameObject* screen = &Owner();
+    while (screen->Parent())
+        screen = screen->Parent();
+    if (auto* choices = screen->GetComponent<menus::KeyboardChoices>())
+        choices->SetEnabled(!active);
 }
 
 void CounterOfferDisplay::Show(int value) {

@@ -38,7 +38,9 @@ public:
     bool DecrementOfferButton() const { return decrementOfferButton; }
     void SetDecrementOfferButton(bool v) { decrementOfferButton = v; }
     bool ButtonsActive() const { return buttonsActive; }
-    void SetButtonsActive(bool v) { buttonsActive = v; }
+    /// While the offer steps, the plus and minus take presses and the screen's arrows rest, so
+    /// that Return stays Deal; a frozen or closed offer gives the arrows back.
+    void SetButtonsActive(bool active);
     int StartingDisplayedNumber() const { return startingDisplayedNumber; }
     void SetStartingDisplayedNumber(int v) { startingDisplayedNumber = v; }
     int MaxOffer() const { return maxOffer; }

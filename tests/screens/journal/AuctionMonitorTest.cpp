@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "rules/AuctionPricing.h"
 #include "rules/ShopManager.h"
+#include "screens/KeyboardSteps.h"
 #include "screens/journal/AdList.h"
 #include "screens/journal/AuctionAdAsset.h"
 #include "screens/journal/AuctionBuyMainPageManager.h"
@@ -194,6 +195,25 @@ TEST_F(AuctionMonitorTest, TheBackKeyCancelsAQuestionAndTheQuestionsOkClosesTheM
     Key(engine::Key::Return);
     EXPECT_EQ(OpenCount("AuctionCanvas"), 0);
     EXPECT_TRUE(Shown("Canvas/StartDayCanvass/Cartello/OpenButton")) << "the journal is still there";
+}
+
+TEST_F(AuctionMonitorTest, TheArrowsReachTheAlertsAnswersAndReturnPressesTheChosenOne) {
+    using test::ChooseWithArrows;
+    SetLevel(PCLevel::BEGINNER);
+    EnterMonitor(AuctionType::TO_BUY, 2);
+    auto& engine = driver.GetEngine();
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), BUY + "CloseButton"));
+    Key(engine::Key::Return);
+    ASSERT_TRUE(Shown(ALERT + "CancelButton"));
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), ALERT + "CancelButton"));
+    Key(engine::Key::Return);
+    EXPECT_FALSE(Shown(ALERT)) << "Return presses the chosen Cancel, not Do it";
+    ASSERT_TRUE(Shown(BUY + "Auction0"));
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), BUY + "CloseButton"));
+    Key(engine::Key::Return);
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), ALERT + "DoItButton"));
+    Key(engine::Key::Return);
+    EXPECT_EQ(OpenCount("AuctionCanvas"), 0);
 }
 
 TEST_F(AuctionMonitorTest, JoiningALotOpensItsBiddingPageAndLeavingItDropsThatLot) {

@@ -234,6 +234,58 @@ TEST_F(CounterTest, TheNumberKeysAnswerFromTheTopAndTheArrowsWithReturnCloseTheS
     EXPECT_EQ(Scanner(), nullptr);
 }
 
+TEST_F(CounterTest, TheArrowsReachTheTableOnlyWhileNoOfferIsComposedAndLeaveItsKeysAlone) {
+    using test::ChooseWithArrows;
+    using test::ChosenPath;
+    auto& engine = driver.GetEngine();
+    auto press = [this](engine::Key key) {
+        driver.Backend().PressKey(key);
+        driver.Backend().StepFor(1);
+    };
+    auto stepper = [this] {
+        return driver.FindInRoots("Canvas/TradeControls/PlusButton")->GetComponent<engine::Button>();
+    };
+    EXPECT_FALSE(stepper()->Interactable()) << "no offer to step";
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/ScanControls/ScanNPCButton"));
+    press(engine::Key::Return);
+    ASSERT_NE(Scanner(), nullptr);
+    EXPECT_FALSE(Scanner()->IsItem()) << "the customer is scanned";
+    press(engine::Key::Escape);
+    ASSERT_EQ(Scanner(), nullptr);
+
+    press(engine::Key::Digit1);
+    CloseScanner();
+    driver.Backend().StepFor(1);
+    ASSERT_EQ(Label(0), text::TextManager::LetsDeal());
+    press(engine::Key::Digit1);
+    ASSERT_TRUE(Display().ButtonsActive());
+    EXPECT_TRUE(stepper()->Interactable());
+    EXPECT_EQ(ChosenPath(engine), "") << "the choice is dropped while the offer is composed";
+    EXPECT_FALSE(ChooseWithArrows(engine, driver.Backend(), "Canvas/ScanControls/ScanItemButton"));
+    // A price the customer haggles on, up to his final one.
+    const int start = Controls().CounterOffer();
+    while (Controls().CounterOffer() < start + start / 6)
+        press(engine::Key::PageUp);
+    const int composed = Controls().CounterOffer();
+    press(engine::Key::Return);
+    const rules::Trade& trade = day::TradeManager::Instance()->TradeService()->Trade();
+    EXPECT_EQ(trade.PcOffer(), composed) << "Return still offers";
+    ASSERT_TRUE(trade.LastCall() && !trade.Deal() && !trade.NoDeal());
+    EXPECT_FALSE(Display().ButtonsActive()) << "a final price freezes the offer";
+    EXPECT_FALSE(stepper()->Interactable());
+    ASSERT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/TradeControls/NoDealButton"))
+        << "a final price gives the arrows back";
+    press(engine::Key::Return);
+    ASSERT_FALSE(driver.FindInRoots("Canvas/TradeControls/NoDealButton")
+                     ->GetComponent<engine::Button>()
+                     ->Interactable())
+        << "Return pressed the chosen No deal";
+    EXPECT_TRUE(ChooseWithArrows(engine, driver.Backend(), "Canvas/TableGameInfo/InventoryButton"))
+        << "the arrows come back once the offer is closed";
+    press(engine::Key::Return);
+    EXPECT_TRUE(driver.Shown("TaccuinoWindowCanvas")) << "the notebook opens";
+}
+
 TEST_F(CounterTest, AnExposedFakeIsDiscountedOncePerVisitAndStaysKnownWhenHeComesBack) {
     MakeSeller(false, 1'000);
     const int discounted = rules::TradeService::GetFakeDiscountedPrice(1'000);
