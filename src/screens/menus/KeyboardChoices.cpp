@@ -19,6 +19,12 @@ engine::Selectable* KeyboardChoices::Chosen() const {
 }
 
 void KeyboardChoices::Update() {
+    const engine::InputState& input = Input();
+    const bool forward = input.GetKeyDown(engine::Key::Down) || input.GetKeyDown(engine::Key::Right);
+    const bool back = input.GetKeyDown(engine::Key::Up) || input.GetKeyDown(engine::Key::Left);
+    // Most frames neither show a ring nor press an arrow: the screen is not looked at.
+    if (!chosen.Get() && !forward && !back)
+        return;
     // A focused text field keeps the keys while it is edited.
     if (!KeysReach(Owner()) || GetEngine().Events().Selected())
         return;
@@ -28,10 +34,9 @@ void KeyboardChoices::Update() {
     }
     if (chosen.Get() && !Chosen())
         Choose(nullptr);
-    const engine::InputState& input = Input();
-    if (input.GetKeyDown(engine::Key::Down) || input.GetKeyDown(engine::Key::Right))
+    if (forward)
         Step(1);
-    else if (input.GetKeyDown(engine::Key::Up) || input.GetKeyDown(engine::Key::Left))
+    else if (back)
         Step(-1);
     engine::Selectable* choice = Chosen();
     if (!choice || !input.GetKeyDown(engine::Key::Return))
