@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
@@ -52,7 +53,11 @@ void GameObject::PropagateActive(bool active) {
 }
 
 GameObject& GameObject::Root() {
-    GameObject* o = this;
+    return const_cast<GameObject&>(std::as_const(*this).Root());
+}
+
+const GameObject& GameObject::Root() const {
+    const GameObject* o = this;
     while (o->parent_)
         o = o->parent_;
     return *o;
@@ -130,10 +135,7 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 }
 
 bool GameObject::KeptAcrossLoads() const {
-    const GameObject* o = this;
-    while (o->parent_)
-        o = o->parent_;
-    return o->keptAcrossLoads_;
+    return Root().keptAcrossLoads_;
 }
 
 void GameObject::EraseComponent(const Component& component) {

@@ -40,6 +40,7 @@ public:
 
     GameObject* Parent() const { return parent_; }
     GameObject& Root();
+    const GameObject& Root() const;
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     GameObject* Child(int index) const;

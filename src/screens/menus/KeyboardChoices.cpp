@@ -49,11 +49,8 @@ void KeyboardChoices::Update() {
 }
 
 bool KeyboardChoices::KeysReach(const engine::GameObject& object) {
-    const engine::GameObject* root = &object;
-    while (root->Parent())
-        root = root->Parent();
     engine::GameObject* top = object.Scene().GetEngine().Events().TopModalWindow();
-    return top ? top == root : true;
+    return top ? top == &object.Root() : true;
 }
 
 bool KeyboardChoices::Pressable(const engine::Selectable& control) {

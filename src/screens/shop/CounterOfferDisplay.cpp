@@ -81,10 +81,7 @@ void CounterOfferDisplay::SetButtonsActive(bool active) {
         for (auto* stepper : controls->GetComponentsInChildren<PointerListenerInc>(true))
             if (auto* button = stepper->GetComponent<engine::Button>())
                 button->SetInteractable(active);
-    const engine::GameObject* screen = &Owner();
-    while (screen->Parent())
-        screen = screen->Parent();
-    if (auto* choices = screen->GetComponent<menus::KeyboardChoices>())
+    if (auto* choices = Owner().Root().GetComponent<menus::KeyboardChoices>())
         choices->SetEnabled(!active);
 }
 
