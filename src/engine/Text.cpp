@@ -19,6 +19,13 @@ void Text::Describe(TypeBuilder& type) {
         .Property("outlineColor", &Text::outlineColor_);
 }
 
+void Text::SetText(std::string text) {
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    textChanged_ = true;
+}
+
 void Text::SetAlignmentName(std::string name) {
     // "upperLeft" ... "lowerRight", as a two-word name: vertical then horizontal.
     static const std::pair<const char*, float> vertical[] = {{"upper", 0}, {"middle", 0.5f}, {"lower", 1}};

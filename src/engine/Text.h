@@ -16,12 +16,7 @@ public:
     static void Describe(TypeBuilder& type);
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) {
-        if (text == text_)
-            return;
-        text_ = std::move(text);
-        textChanged_ = true;
-    }
+    void SetText(std::string text);
     /// What the player reads: the text without its tags (a plain text as written).
     std::string VisibleText() const { return rich_ ? RichText::Plain(text_) : text_; }
     float FontSize() const { return fontSize_; }
