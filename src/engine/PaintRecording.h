@@ -26,15 +26,15 @@ private:
     enum class Kind { Fill, Sprite, Text };
     struct Call {
         Kind kind = Kind::Fill;
-        Rect rect;
-        Color color;
-        Rect clip;
-        Sprite sprite;
+        Rect rect{};
+        Color color{};
+        Rect clip{};
+        Sprite sprite{};
         bool flag = false;  // a mirrored picture, bold text
-        std::string text;
+        std::string text{};
         float size = 0;
         float outline = 0;
-        Color outlineColor;
+        Color outlineColor{};
 
         friend bool operator==(const Call& a, const Call& b) {
             return a.kind == b.kind && a.rect == b.rect && a.color == b.color && a.clip == b.clip &&

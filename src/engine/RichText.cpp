@@ -10,8 +10,8 @@ namespace {
 struct StyleStack {
     TextRun base;
     int bold = 0;
-    std::vector<Color> colors;
-    std::vector<float> sizes;
+    std::vector<Color> colors{};
+    std::vector<float> sizes{};
 
     TextRun Current() const {
         TextRun run;
